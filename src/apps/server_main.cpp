@@ -1,0 +1,69 @@
+// studio-server: the online backend, shared by many players.
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <iostream>
+#include <regex>
+#include <stdexcept>
+#include <string>
+
+#include "backend/backend.h"
+#include "backend/http_server.h"
+
+namespace {
+
+void read_address(const std::string& address, backend::Endpoint& endpoint) {
+  std::smatch parts;
+  if (!std::regex_match(address, parts, std::regex(R"(\[?([^\[\]]+)\]?:(\d{1,5}))")) ||
+      std::stoi(parts[2]) > 65535)
+    throw std::runtime_error("--listen takes HOST:PORT");
+  endpoint.host = parts[1];
+  endpoint.port = std::stoi(parts[2]);
+}
+
+void serve_until_signalled(const backend::Options& options, const backend::Endpoint& endpoint) {
+  // Blocked before any thread starts, so that only sigwait sees them.
+  sigset_t endings;
+  sigemptyset(&endings);
+  sigaddset(&endings, SIGINT);
+  sigaddset(&endings, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+  backend::Backend backend(options);
+  const backend::HttpServer server(backend, endpoint);
+  const bool ipv6 = endpoint.host.find(':') != std::string::npos;
+  std::cout << "listening on " << (endpoint.certificate.empty() ? "http://" : "https://")
+            << (ipv6 ? "[" + endpoint.host + "]" : endpoint.host) << ':' << server.port() << std::endl;
+
+  int ending = 0;
+  sigwait(&endings, &ending);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  backend::Options options;
+  backend::Endpoint endpoint;
+  std::string address;
+
+  CLI::App app("Serves the accounts, leaderboards and bank of One-Room Studio.", "studio-server");
+  app.add_option("--db", options.database, "SQLite file, created when missing")
+      ->type_name("FILE")
+      ->required();
+  app.add_option("--listen", address, "Port 0 picks a free one")->type_name("HOST:PORT")->required();
+  auto* cert =
+      app.add_option("--cert", endpoint.certificate, "PEM certificate chain")->check(CLI::ExistingFile);
+  auto* key = app.add_option("--key", endpoint.private_key, "PEM private key")->check(CLI::ExistingFile);
+  cert->needs(key);
+  key->needs(cert);
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    read_address(address, endpoint);
+    serve_until_signalled(options, endpoint);
+  } catch (const std::exception& error) {
+    std::cerr << "studio-server: " << error.what() << '\n';
+    return 1;
+  }
+}

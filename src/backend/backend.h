@@ -1,0 +1,22 @@
+#pragma once
+
+#include "backend/message.h"
+#include "backend/options.h"
+#include "backend/store.h"
+
+namespace backend {
+
+/// The game's online side: accounts, leaderboards and the shared bank, embedded or behind an HttpServer.
+class Backend {
+ public:
+  /// Throws std::runtime_error if the database can't be opened.
+  explicit Backend(const Options& options) : store_(options) {}
+
+  /// Answers any request, from any thread. One that is turned down changes nothing.
+  Response handle(const Request& request);
+
+ private:
+  Store store_;
+};
+
+}  // namespace backend

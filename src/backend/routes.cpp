@@ -1,0 +1,145 @@
+#include "backend/routes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "backend/refusal.h"
+
+namespace backend {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Date, year, month, day)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Entry, rank, value, username)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BankRecord, Money2, Lixi, Zixun1, Zixun2, Zixun3)
+
+namespace {
+
+using Json = nlohmann::json;
+
+/// A request as a route sees it: typed arguments, and the user who sent it.
+class Call {
+ public:
+  Call(Store& store, const Request& request)
+      : store_(store),
+        request_(request),
+        body_(Json::parse(request.body, nullptr, /*allow_exceptions=*/false)) {
+    if (!body_.is_object()) throw Refusal(kBadRequest, "the body is not a JSON object");
+  }
+
+  const std::string& session() const { return request_.session; }
+  /// Turns the request down unless it has a session.
+  int user() const { return store_.accounts.authenticate(session()); }
+
+  template <typename Value>
+  Value get(const std::string& key) const try {
+    return body_.at(key).get<Value>();
+  } catch (const Json::exception&) {
+    throw Refusal(kBadRequest, key + " is missing or of the wrong type");
+  }
+
+  std::string text(const std::string& key) const { return get<std::string>(key); }
+
+  int integer(const std::string& key) const {
+    const auto value = get<double>(key);
+    if (std::abs(value) > std::numeric_limits<int>::max() || value != std::trunc(value))
+      throw Refusal(kBadRequest, key + " is not a 32-bit integer");
+    return static_cast<int>(value);
+  }
+
+ private:
+  Store& store_;
+  const Request& request_;
+  const Json body_;
+};
+
+Json describe_user(Store& store, int user) {
+  const Profile profile = store.accounts.profile(user);
+  return {{"id", std::to_string(profile.id)},
+          {"nickname", profile.nickname},
+          {"username", profile.username},
+          {"avatar", profile.avatar},
+          {"birth_date", profile.birth_date}};
+}
+
+Json describe_login(Store& store, const Login& login) {
+  return {{"token", login.token}, {"user", describe_user(store, login.user)}};
+}
+
+Json register_user(Store& store, const Call& call) {
+  const Date born{call.integer("birth_year"), call.integer("birth_month"), call.integer("birth_day")};
+  return describe_login(store,
+                        store.accounts.register_user(call.text("nickname"), call.text("password"), born));
+}
+
+Json log_in(Store& store, const Call& call) {
+  return describe_login(store, store.accounts.log_in(call.text("nickname"), call.text("password")));
+}
+
+Json log_out(Store& store, const Call& call) {
+  store.accounts.log_out(call.session());
+  return Json::object();
+}
+
+Json current_user(Store& store, const Call& call) { return describe_user(store, call.user()); }
+
+Json save_user_keys(Store& store, const Call& call) {
+  const int user = call.user();
+  store.accounts.save_keys(user, call.get<std::map<std::string, std::string>>("keys"));
+  return describe_user(store, user);
+}
+
+Json update_statistics(Store& store, const Call& call) {
+  const int user = call.user();
+  store.leaderboards.update(user, call.get<std::map<std::string, double>>("values"),
+                            call.get<bool>("overwrite"));
+  return Json::object();
+}
+
+Json top_entries(Store& store, const Call& call) {
+  return {{"entries",
+           store.leaderboards.top(call.text("statistic"), call.integer("skip"), call.integer("limit"))}};
+}
+
+Json entries_around(Store& store, const Call& call) {
+  const int user = call.user();
+  return {{"entries", store.leaderboards.around(user, call.text("statistic"), call.integer("limit"))}};
+}
+
+Json query_bank(Store& store, const Call& call) { return {{"records", store.bank.find(call.text("name"))}}; }
+
+Json increment_bank(Store& store, const Call& call) {
+  call.user();  // Any player may, but nobody else.
+  store.bank.increment(call.text("id"), call.text("key"), call.get<double>("amount"));
+  return Json::object();
+}
+
+struct Route {
+  std::string_view path;
+  Json (*run)(Store&, const Call&);
+};
+
+constexpr Route kRoutes[] = {
+    {"/v1/register", register_user},
+    {"/v1/login", log_in},
+    {"/v1/logout", log_out},
+    {"/v1/user", current_user},
+    {"/v1/user/save", save_user_keys},
+    {"/v1/statistics/update", update_statistics},
+    {"/v1/statistics/top", top_entries},
+    {"/v1/statistics/around", entries_around},
+    {"/v1/bank/query", query_bank},
+    {"/v1/bank/increment", increment_bank},
+};
+
+}  // namespace
+
+std::string route(Store& store, const Request& request) {
+  const Route* found = std::ranges::find(kRoutes, request.path, &Route::path);
+  if (found == std::end(kRoutes)) throw Refusal(kNotFound, "no such route");
+  return found->run(store, Call(store, request)).dump();
+}
+
+}  // namespace backend
