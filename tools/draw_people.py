@@ -40,7 +40,9 @@ def line(d, width=3, colour=INK):
 
 
 def oval(x, y, rx, ry, fill, edge=None):
-    return f'<ellipse cx="{x:g}" cy="{y:g}" rx="{rx:g}" ry="{ry:g}" fill="{fill}"{outline(edge)}/>\n'
+    return (
+        f'<ellipse cx="{x:g}" cy="{y:g}" rx="{rx:g}" ry="{ry:g}" fill="{fill}"{outline(edge)}/>\n'
+    )
 
 
 def disc(x, y, r, fill, edge=None):
@@ -147,15 +149,19 @@ def picture(width, height, *parts):
 # ---- Faces -----------------------------------------------------------------------------------
 
 ROUND_FACE = "M-49 -6C-49 -62 49 -62 49 -6C49 30 28 46 0 46C-28 46 -49 30 -49 -6Z"
-SLIM_FACE = "M-49 -6C-49 -62 49 -62 49 -6C49 24 26 43 0 48C-26 43 -49 24 -49 -6Z"
+SLIM_FACE = "M-49 -6C-49 -62 49 -62 49 -6C49 28 26 45 0 48C-26 45 -49 28 -49 -6Z"
 BROAD_FACE = "M-49 -6C-49 -62 49 -62 49 -6C54 40 32 48 0 48C-32 48 -54 40 -49 -6Z"
 
 # An eye is the one on the right of the picture; both() gives the pair.
 DOT_EYE = oval(20, 8, 5, 6, INK, 0) + disc(21.5, 5.5, 1.7, WHITE, 0)
-LASH_EYE = DOT_EYE + line("M23 4L29 1", 2.6)
+LASH_EYE = oval(20, 8, 5.6, 7, INK, 0) + line("M24 7Q27 8 29 6", 2.2) + disc(21, 5, 2.1, WHITE, 0)
 HAPPY_EYE = line("M13 10Q20 1 27 10", 3.6)
 CALM_EYE = line("M12 7Q20 14 28 7M27 8L31 10", 3.2)
-COOL_EYE = shape("M14 5H26Q26 14 20 14Q14 14 14 5Z", INK, 0) + line("M11 5L30 4", 3.2)
+COOL_EYE = (
+    shape("M14 4H26Q27 15 20 15Q13 15 14 4Z", INK, 0)
+    + line("M12 5Q20 1 29 5", 3.2)
+    + disc(22, 7, 1.7, WHITE, 0)
+)
 SQUEEZED_EYE = line("M27 1L14 8L27 14", 3.8)
 
 
@@ -163,7 +169,7 @@ def bright_eye(iris, lashes=True):
     return (
         oval(21, 9, 7, 8.5, iris, 2.2)
         + oval(21, 8, 3.8, 5, INK, 0)
-        + line("M12 4Q20 -3 29 3" + ("L33 0" if lashes else ""), 3.4)
+        + line("M14 5Q21 -5 28 5" + ("L32 4" if lashes else ""), 3)
         + disc(23.5, 5.5, 2.4, WHITE, 0)
     )
 
@@ -173,9 +179,9 @@ def wink(eye):
 
 
 SOFT_BROWS = both(line("M14 -7Q20 -11 27 -7", 2.6))
-BOLD_BROWS = both(line("M12 -6L29 -9", 4.2))
+BOLD_BROWS = both(line("M13 -7Q21 -11 29 -7", 4))
 CROSS_BROWS = both(line("M9 -1L32 -11", 6))
-BLUSH = faint(0.55, both(oval(33, 23, 7.5, 4.8, "#F58F8F", 0)))
+BLUSH = faint(0.55, both(oval(30, 22, 7, 4.5, "#F58F8F", 0)))
 FRECKLES = both(*(disc(x, y, 1.3, "#B5683C", 0) for x, y in [(27, 21), (33, 19), (33, 25)]))
 
 SMILE = line("M-8 26Q0 34 8 26")
@@ -185,7 +191,6 @@ CAT_SMILE = line("M-9 26Q-4 33 0 27Q4 33 9 26", 2.8)
 LAUGH = shape("M-9 24H9Q9 37 0 37Q-9 37 -9 24Z", "#E8665E", 2.8)
 GRIN = shape("M-14 23H14Q12 36 0 36Q-12 36 -14 23Z", WHITE, 2.8)
 GRITTED = box(-12, 26, 24, 10, 4, WHITE, 2.8) + line("M-4 27V35M4 27V35", 1.8)
-GASP = oval(0, 30, 4.5, 5.5, "#E8665E", 2.6)
 LIPS = shape("M-8 28Q-4 24 0 27Q4 24 8 28Q0 38 -8 28Z", "#D23B48", 1.6)
 
 ROUND_GLASSES = both(disc(20, 8, 14.5, "none", 3.2)) + line("M-5 6Q0 3 5 6")
@@ -197,7 +202,7 @@ SQUARE_GLASSES = both(box(6, -3, 31, 23, 5, "none", 4), line("M37 3L48 0")) + li
 SHORT_HAIR = "M-50 10C-72 -34 -44 -66 0 -66C44 -66 72 -34 50 10Z"
 BOB_HAIR = "M-58 -8C-60 -84 60 -84 58 -8Q68 30 54 44Q44 50 30 44H-30Q-44 50 -54 44Q-68 30 -58 -8Z"
 CROWN_HAIR = "M-57 14C-72 -40 -40 -66 0 -66C40 -66 72 -40 57 14Z"
-STRAIGHT_LOCKS = "M-57 -10Q-66 40 -63 76Q-60 90 -42 88H42Q60 90 63 76Q66 40 57 -10Z"
+STRAIGHT_LOCKS = "M-59 -6Q-64 30 -62 56Q-58 90 -30 88H30Q58 90 62 56Q64 30 59 -6Z"
 
 PARTED = "M-49 4Q-18 -6 0 -34Q18 -6 49 4"
 SWEPT = "M-49 2Q-42 -14 -26 -16Q0 -16 18 -34Q30 -12 49 0"
@@ -243,7 +248,7 @@ def robe(colour, trim, skin):
     return (
         torso(colour, 60)
         + shape("M-16 44H16L0 72Z", skin, 0)
-        + tube("M-18 50L4 78", 8, trim, 2.8)
+        + tube("M-18 50L1 74", 8, trim, 2.8)
         + tube("M18 50Q4 78 -22 106", 8, trim, 2.8)
     )
 
@@ -273,7 +278,6 @@ class Person:
     face: str = ""
     front: str = ""  # Fringe, hat and jewellery.
     held: str = ""  # In front of the portrait, left out of the head picture.
-    frame: tuple = (-8, 68)  # Centre height and radius of the circle that holds the head.
 
 
 def head(person, glance=0):
@@ -288,8 +292,8 @@ def portrait(person):
     return picture(200, 200, at(100, 94, *layers))
 
 
-def head_picture(person):
-    centre, radius = person.frame
+def head_picture(person, centre, radius):
+    """The head alone; the circle of this radius around (0, centre) is what the picture shows."""
     locks = group('transform="scale(1 0.66)"', person.locks) if person.locks else ""
     return picture(120, 120, at(60, 60, at(0, -centre, locks, head(person)), scale=58 / radius))
 
@@ -332,7 +336,9 @@ def qing_feng():
         clothes=torso(cloth) + hood + neckline(PEACH) + both(tube("M11 72V92", 2.5, WHITE, 1.6)),
         back=shape(gust, hair),
         face=BLUSH + wink(DOT_EYE) + SMILE,
-        front=fringe("M-49 2Q-42 -10 -38 -28Q-24 -12 -2 -12L-8 -26Q8 -12 30 -13L26 -24Q36 -10 49 -2", hair)
+        front=fringe(
+            "M-49 2Q-42 -10 -38 -28Q-24 -12 -2 -12L-8 -26Q8 -12 30 -13L26 -24Q36 -10 49 -2", hair
+        )
         + leaf(-42, -46, -40),
     )
 
@@ -361,7 +367,11 @@ def yu_xuan():
     hair, cloth = "#35302F", "#D9604C"
     checks = line("M-26 62V108M26 62V108M-42 78H42M-48 96H48", 6, darker(cloth))
     return Person(
-        clothes=torso(cloth) + checks + line("M0 58V108", 2.6) + collar(cloth) + buttons(6, [76, 90], WHITE),
+        clothes=torso(cloth)
+        + checks
+        + line("M0 58V108", 2.6)
+        + collar(cloth)
+        + buttons(6, [76, 90], WHITE),
         back=shape("M-50 10Q-64 -20 -54 -42Q-46 -58 -28 -57Q-14 -72 22 -66Q74 -54 50 10Z", hair),
         jaw=BROAD_FACE,
         face=both(DOT_EYE) + SQUARE_GLASSES + line("M-6 33Q0 35 6 33"),
@@ -372,7 +382,7 @@ def yu_xuan():
 
 
 def feng_hua():
-    """A cap worn sideways, a goatee and a denim jacket."""
+    """A cap worn sideways, a plaster and a denim jacket."""
     hair = "#6B4226"
     cap = (
         shape("M36 -40Q66 -50 76 -30Q66 -20 44 -22Z", darker(GREEN), 3.5)
@@ -381,12 +391,14 @@ def feng_hua():
         + line("M0 -66Q-26 -54 -28 -24M0 -66Q26 -54 28 -24", 2.4)
         + star(0, -42, 9, WHITE, 0)
     )
-    goatee = shape("M-10 44Q-6 36 0 39Q6 36 10 44Q0 56 -10 44Z", hair, 2.4)
+    plaster = at(-30, 22, box(-9, -4, 18, 8, 3, PAPER, 1.8), turn=-20)
     return Person(
-        clothes=jacket("#5E8FC0", GOLD, width=55) + neckline(BROWN) + both(buttons(30, [90], WHITE)),
+        clothes=jacket("#5E8FC0", GOLD, width=55)
+        + neckline(BROWN)
+        + both(buttons(30, [90], WHITE)),
         back=shape(SHORT_HAIR, hair),
         skin=BROWN,
-        face=BOLD_BROWS + both(DOT_EYE) + SMIRK + goatee,
+        face=BOLD_BROWS + both(DOT_EYE) + SMIRK + plaster,
         front=fringe("M-49 8L-40 -20H40L49 8", hair, shine=False) + cap,
     )
 
@@ -396,7 +408,9 @@ def zi_meng():
     hair = "#7350A4"
     return Person(
         locks=shape(STRAIGHT_LOCKS, hair),
-        clothes=torso(PINK, 48) + neckline(PEACH) + both(shape("M0 60L15 48Q30 58 20 68Q8 74 0 60Z", WHITE, 2.6)),
+        clothes=torso(PINK, 48)
+        + neckline(PEACH)
+        + both(shape("M0 60L15 48Q30 58 20 68Q8 74 0 60Z", WHITE, 2.6)),
         back=crown(hair),
         ears=False,
         face=BLUSH + both(LASH_EYE) + SMILE,
@@ -410,15 +424,25 @@ def crown(colour):
 
 
 def yu_lin():
-    """A blue bob and a yellow raincoat."""
+    """A blue bob, an umbrella clip and a yellow raincoat."""
     hair = "#4A8FC7"
     return Person(
-        clothes=torso(GOLD, 50) + line("M0 58V108", 2.6) + collar(lighter(GOLD)) + buttons(8, [78, 94], BLUE),
+        clothes=torso(GOLD, 50)
+        + line("M0 58V108", 2.6)
+        + collar(lighter(GOLD))
+        + buttons(8, [78, 94], BLUE),
         back=shape(BOB_HAIR, hair),
         skin=FAIR,
         ears=False,
-        face=BLUSH + both(LASH_EYE) + GASP,
-        front=fringe(BLUNT, hair) + drop(36, -30, WHITE, 1.15),
+        face=BLUSH + both(LASH_EYE) + CAT_SMILE,
+        front=fringe(BLUNT, hair)
+        + at(
+            35,
+            -32,
+            tube("M0 0V11Q-3 15 -6 11", 1.5, WHITE, 1.5),
+            shape("M-14 0A14 14 0 0 1 14 0Z", GOLD, 2.6),
+            turn=20,
+        ),
     )
 
 
@@ -443,7 +467,10 @@ def rui_xue():
         skin=FAIR,
         ears=False,
         face=BLUSH + BLUSH + both(HAPPY_EYE) + SMILE,
-        front=fringe("M-49 8Q-36 -2 -30 -16Q-18 -4 -4 -8L0 -18Q14 -2 30 -14Q36 -2 49 8", hair, False) + hat,
+        front=fringe(
+            "M-49 8Q-36 -2 -30 -16Q-18 -4 -4 -8L0 -18Q14 -2 30 -14Q36 -2 49 8", hair, False
+        )
+        + hat,
     )
 
 
@@ -485,7 +512,11 @@ def yao_lin():
 def qi_hua():
     """An artist: beret, golden curls and a brush."""
     hair = "#F0C062"
-    curls = [(s * x, y, r) for s in (-1, 1) for x, y, r in [(42, -26, 16), (50, -4, 15), (53, 18, 15), (46, 39, 15)]]
+    curls = [
+        (s * x, y, r)
+        for s in (-1, 1)
+        for x, y, r in [(42, -26, 16), (50, -4, 15), (53, 18, 15), (46, 39, 15)]
+    ]
     beret = at(
         -6,
         -46,
@@ -494,10 +525,13 @@ def qi_hua():
         line("M-40 -6Q-30 -14 -16 -16", 4, lighter(RED)),
         turn=-10,
     )
-    brush = tube("M66 108L76 62", 5, WOOD, 2.6) + drop(78, 52, BLUE, 1.2) + disc(69, 92, 10, FAIR, 3)
+    brush = (
+        tube("M66 108L76 62", 5, WOOD, 2.6) + drop(78, 52, BLUE, 1.2) + disc(69, 92, 10, FAIR, 3)
+    )
     return Person(
         clothes=jacket("#3E8E8A", PAPER, width=53) + neckline(FAIR) + bow(0, 66, RED),
-        back=cloud(curls + [(0, -12, 48)], hair, 4) + both(line("M56 12Q62 22 54 28M50 38Q50 46 42 46", 2.4, darker(hair))),
+        back=cloud(curls + [(0, -12, 48)], hair, 4)
+        + both(line("M56 12Q62 22 54 28M50 38Q50 46 42 46", 2.4, darker(hair))),
         skin=FAIR,
         ears=False,
         face=BLUSH + both(bright_eye(BLUE)) + SMILE,
@@ -524,7 +558,8 @@ def yu_qing():
         skin=FAIR,
         jaw=SLIM_FACE,
         face=BLUSH + SOFT_BROWS + both(CALM_EYE) + LIPS,
-        front=fringe("M-49 6Q-40 -26 -8 -28L0 -36L8 -28Q40 -26 49 6", hair) + both(drop(52, 28, jade, 0.8)),
+        front=fringe("M-49 6Q-40 -26 -8 -28L0 -36L8 -28Q40 -26 49 6", hair)
+        + both(drop(52, 28, jade, 0.8)),
     )
 
 
@@ -538,14 +573,22 @@ def ya_xin():
         + oval(-22, 35, 5, 4, COAL, 2)
         + both(box(47, -6, 14, 28, 7, PINK, 3))
     )
-    staff_pass = line("M-12 56L0 84L12 56", 3, BLUE) + box(-10, 82, 20, 18, 3, WHITE, 2.4) + line("M-4 91H4", 3, BLUE)
+    staff_pass = (
+        line("M-12 56L0 84L12 56", 3, BLUE)
+        + box(-10, 82, 20, 18, 3, WHITE, 2.4)
+        + line("M-4 91H4", 3, BLUE)
+    )
     return Person(
         clothes=jacket(ORANGE, width=53) + neckline(BROWN) + staff_pass,
         back=cloud(curls, hair, 4),
         skin=BROWN,
         ears=False,
         face=BLUSH + SOFT_BROWS + both(bright_eye("#8A5630")) + at(0, 3, GRIN, scale=0.9),
-        front=fringe("M-49 0Q-36 -4 -36 -18Q-22 -12 -16 -26Q-2 -16 8 -28Q20 -14 34 -22Q36 -4 49 0", hair, False)
+        front=fringe(
+            "M-49 0Q-36 -4 -36 -18Q-22 -12 -16 -26Q-2 -16 8 -28Q20 -14 34 -22Q36 -4 49 0",
+            hair,
+            False,
+        )
         + headset,
     )
 
@@ -555,11 +598,16 @@ def qin_rui():
     hair = "#2F3848"
     spectacles = both(tube("M7 2H35Q36 20 21 20Q7 20 7 2Z", 1.8, GOLD, 1.1)) + line("M-6 4H6", 2.4)
     return Person(
-        clothes=torso("#EBEEF5", 56) + tie(NAVY) + collar() + flower(27, 79, 8, PINK) + box(18, 84, 18, 14, 3, WHITE, 2.4),
+        clothes=torso("#EBEEF5", 56)
+        + tie(NAVY)
+        + collar()
+        + flower(27, 79, 8, PINK)
+        + box(18, 84, 18, 14, 3, WHITE, 2.4),
         back=shape("M-50 14C-76 -30 -44 -76 0 -62C44 -76 76 -30 50 14Z", hair),
         jaw=SLIM_FACE,
         face=BLUSH + at(0, 2, both(DOT_EYE)) + spectacles + at(0, 3, SMALL_SMILE),
-        front=fringe("M-49 4L-40 -10Q-10 -4 -8 -32Q0 -40 8 -32Q10 -4 40 -10L49 4", hair) + line("M0 -37V-60", 2.6),
+        front=fringe("M-49 4L-40 -10Q-10 -4 -8 -32Q0 -40 8 -32Q10 -4 40 -10L49 4", hair)
+        + line("M0 -37V-60", 2.6),
     )
 
 
@@ -586,14 +634,18 @@ def huan_yao():
         back=shape(quiff, hair),
         skin=TAN,
         face=BOLD_BROWS + both(bright_eye("#7E5BC8", lashes=False)) + SMIRK,
-        front=fringe("M-49 4L-41 -18Q0 -28 41 -18L49 4", hair, shine=False) + visor + disc(53, 21, 3.5, GOLD, 2),
+        front=fringe("M-49 4L-41 -18Q0 -28 41 -18L49 4", hair, shine=False)
+        + visor
+        + disc(53, 21, 3.5, GOLD, 2),
     )
 
 
 def zi_shuang():
     """A composer: frosty hair over one eye, headphones round his neck."""
     hair = "#C5B6E6"
-    layers = "M-46 34L-62 30L-56 18L-66 8C-70 -44 -40 -68 0 -66C40 -68 70 -44 66 8L56 18L62 30L46 34Z"
+    layers = (
+        "M-46 34L-62 30L-56 18L-66 8C-70 -44 -40 -68 0 -66C40 -68 70 -44 66 8L56 18L62 30L46 34Z"
+    )
     phones = both(at(24, 60, oval(0, 0, 11, 15, WHITE, 3), oval(2, 0, 5, 8, "#7E5BC8", 0), turn=35))
     return Person(
         clothes=jacket("#5B4690", COAL) + box(-17, 42, 34, 20, 6, COAL, 3) + phones,
@@ -601,8 +653,8 @@ def zi_shuang():
         skin=FAIR,
         ears=False,
         jaw=SLIM_FACE,
-        face=COOL_EYE + line("M13 -6L29 -8", 3) + line("M-3 31H8"),
-        front=fringe("M-47 14L-36 24L-32 14L-18 22Q2 4 14 -32Q28 -14 42 -12L49 8", hair)
+        face=COOL_EYE + line("M13 -6L29 -8", 3) + SMALL_SMILE,
+        front=fringe("M-52 14L-38 26L-32 14L-18 22Q2 4 14 -32Q28 -14 42 -12L49 8", hair)
         + line("M-32 14Q-18 -4 -10 -28", 2.4, darker(hair))
         + sparkle(40, -36, 9, WHITE),
     )
@@ -611,20 +663,35 @@ def zi_shuang():
 def he_qichuan():
     """A silver-haired tycoon with a monocle and a fur collar."""
     hair = "#D9DCE2"
-    fur = [(s * x, y, 11) for s in (-1, 1) for x, y in [(36, 52), (50, 60), (44, 74), (38, 88), (34, 102)]]
+    fur = [
+        (s * x, y, 11)
+        for s in (-1, 1)
+        for x, y in [(36, 52), (50, 60), (44, 74), (38, 88), (34, 102)]
+    ]
     moustache = both(shape("M0 23Q10 16 18 24Q24 28 29 22Q28 36 14 34Q4 33 0 27Z", hair, 2.6))
-    monocle = tube("M8 8A12 12 0 1 0 32 8A12 12 0 1 0 8 8Z", 2.4, GOLD, 1.3) + line("M32 13Q44 30 40 46", 2, "#C9962B")
+    monocle = tube("M8 8A12 12 0 1 0 32 8A12 12 0 1 0 8 8Z", 2.4, GOLD, 1.3) + line(
+        "M32 13Q44 30 40 46", 2, "#C9962B"
+    )
     return Person(
         scenery=STARDOM,
-        clothes=torso("#8E2F3A", 72) + jacket(COAL, width=44) + tie(GOLD) + collar() + cloud(fur, PAPER, 3),
-        back=shape("M-50 10Q-66 -10 -62 -34L-54 -32Q-54 -62 -22 -68Q4 -82 34 -68Q56 -58 54 -32L62 -34Q66 -10 50 10Z", hair),
+        clothes=torso("#8E2F3A", 72)
+        + jacket(COAL, width=44)
+        + tie(GOLD)
+        + collar()
+        + cloud(fur, PAPER, 3),
+        back=shape(
+            "M-50 10Q-66 -10 -62 -34L-54 -32Q-54 -62 -22 -68Q4 -82 34 -68Q56 -58 54 -32L62 -34Q66 -10 50 10Z",
+            hair,
+        ),
         jaw=BROAD_FACE,
         face=both(DOT_EYE, tube("M11 -9L31 -14", 4, hair, 1.8))
         + shape("M-10 42Q0 36 10 42Q8 54 0 60Q-8 54 -10 42Z", hair, 2.6)
         + moustache
         + monocle,
         front=fringe("M-49 4L-41 -12Q-42 -38 -20 -36L0 -29L20 -36Q42 -38 41 -12L49 4", hair, False)
-        + line("M-24 -44Q-22 -56 -10 -63M0 -40Q2 -58 14 -67M24 -44Q26 -54 34 -59", 2.6, darker(hair)),
+        + line(
+            "M-24 -44Q-22 -56 -10 -63M0 -40Q2 -58 14 -67M24 -44Q26 -54 34 -59", 2.6, darker(hair)
+        ),
     )
 
 
@@ -646,12 +713,18 @@ def yun_qiyan():
     )
     return Person(
         scenery=STARDOM,
-        clothes=jacket(COAL, lapel=GOLD, width=60) + collar() + bow(0, 60, "#B3303F") + buttons(0, [78, 90], COAL) + flower(42, 76, 8, RED),
+        clothes=jacket(COAL, lapel=GOLD, width=60)
+        + collar()
+        + bow(0, 60, "#B3303F")
+        + buttons(0, [78, 90], COAL)
+        + flower(42, 76, 8, RED),
         back=shape(waves, hair),
         skin=FAIR,
         jaw=SLIM_FACE,
         face=BLUSH + SOFT_BROWS + both(bright_eye(GREEN, lashes=False)) + SMILE,
-        front=fringe("M-49 4Q-38 -4 -36 -22Q-26 -12 -8 -14Q-4 -8 4 -6Q0 -16 16 -34Q24 -14 42 -14L49 4", hair),
+        front=fringe(
+            "M-49 4Q-38 -4 -36 -22Q-26 -12 -8 -14Q-4 -8 4 -6Q0 -16 16 -34Q24 -14 42 -14L49 4", hair
+        ),
         held=tea,
     )
 
@@ -659,15 +732,28 @@ def yun_qiyan():
 def gu_xinghe():
     """Flowing red hair, a starry tiara and a dress uniform."""
     hair = "#CB5637"
-    waves = "M-58 0Q-76 30 -68 46Q-84 70 -66 86Q-56 94 -40 88H40Q56 94 66 86Q84 70 68 46Q76 30 58 0Z"
+    waves = (
+        "M-58 0Q-76 30 -68 46Q-84 70 -66 86Q-56 94 -40 88H40Q56 94 66 86Q84 70 68 46Q76 30 58 0Z"
+    )
     uniform = (
         torso(NAVY, 54)
         + tube("M-28 62L26 110", 9, WHITE, 2.4)
-        + both(at(38, 63, box(-13, -2, 26, 12, 2, GOLD, 2.2), line("M-6 4V9M0 4V9M6 4V9", 1.6), box(-15, -6, 30, 9, 4, GOLD, 2.4), turn=26))
+        + both(
+            at(
+                38,
+                63,
+                box(-13, -2, 26, 12, 2, GOLD, 2.2),
+                line("M-6 4V9M0 4V9M6 4V9", 1.6),
+                box(-15, -6, 30, 9, 4, GOLD, 2.4),
+                turn=26,
+            )
+        )
         + both(shape("M0 52L17 42L21 56L4 64Z", GOLD, 2.8))
         + star(22, 84, 9)
     )
-    tiara = shape("M-32 -52L-32 -68L-17 -61L0 -72L17 -61L32 -68L32 -52Q0 -62 -32 -52Z", GOLD, 3) + star(0, -73, 12, PAPER)
+    tiara = shape(
+        "M-32 -52L-32 -68L-17 -61L0 -72L17 -61L32 -68L32 -52Q0 -62 -32 -52Z", GOLD, 3
+    ) + star(0, -73, 12, PAPER)
     return Person(
         scenery=STARDOM,
         locks=shape(waves, hair) + both(line("M58 28Q64 40 58 52", 2.6, darker(hair))),
@@ -675,7 +761,9 @@ def gu_xinghe():
         back=crown(hair),
         ears=False,
         face=BLUSH + both(bright_eye("#E0A030")) + SMILE,
-        front=fringe("M-49 6Q-36 -8 -20 -32Q0 -8 30 -12Q42 -8 49 6", hair, shine=False) + tiara + both(star(50, 29, 7, GOLD, 2)),
+        front=fringe("M-49 6Q-36 -8 -20 -32Q0 -8 30 -12Q42 -8 49 6", hair, shine=False)
+        + tiara
+        + both(star(50, 29, 7, GOLD, 2)),
     )
 
 
@@ -687,7 +775,11 @@ def qing_helu():
         0,
         -48,
         line("M-8 -2H8", 4, GOLD),
-        both(tube("M7 -7L39 -10Q38 11 22 10Q8 10 7 -7Z", 2.4, GOLD, 1.8), shape("M9 -5L37 -8Q35 9 22 8Q10 8 9 -5Z", "#54304A", 0), line("M18 3L24 -3", 2.4, PINK)),
+        both(
+            tube("M7 -7L39 -10Q38 11 22 10Q8 10 7 -7Z", 2.4, GOLD, 1.8),
+            shape("M9 -5L37 -8Q35 9 22 8Q10 8 9 -5Z", "#54304A", 0),
+            line("M18 3L24 -3", 2.4, PINK),
+        ),
         turn=-4,
     )
     return Person(
@@ -699,7 +791,11 @@ def qing_helu():
         back=shape(cut, hair),
         ears=False,
         jaw=SLIM_FACE,
-        face=BLUSH + both(COOL_EYE, line("M29 4L34 0", 3)) + line("M13 -7Q22 -13 31 -8", 2.6) + LIPS + disc(15, 33, 1.5, INK, 0),
+        face=BLUSH
+        + both(COOL_EYE, line("M29 4L34 0", 3))
+        + line("M13 -7Q22 -13 31 -8", 2.6)
+        + LIPS
+        + disc(15, 33, 1.5, INK, 0),
         front=fringe("M-47 16Q-42 -4 -20 -8Q8 -14 20 -32Q42 -22 49 4", hair, shine=False)
         + shades
         + tube("M42 31A8 8 0 1 0 58 31A8 8 0 1 0 42 31Z", 2.6, GOLD, 1.6),
@@ -709,20 +805,33 @@ def qing_helu():
 def ji_chuqing():
     """An idol: sunny twin tails, a rainbow clip and a microphone."""
     hair = "#FFC94F"
-    tail = shape("M40 -50C70 -70 84 -34 76 -4Q70 16 78 34Q66 34 64 28Q62 42 54 48Q44 20 48 -10Z", hair)
+    tail = shape(
+        "M40 -50C70 -70 84 -34 76 -4Q70 16 78 34Q66 34 64 28Q62 42 54 48Q44 20 48 -10Z", hair
+    )
     rainbow = line("M-12 0A12 12 0 0 1 12 0", 13) + "".join(
-        line(f"M{-r} 0A{r} {r} 0 0 1 {r} 0", 3.2, colour) for r, colour in [(15, RED), (12, PAPER), (9, BLUE)]
+        line(f"M{-r} 0A{r} {r} 0 0 1 {r} 0", 3.2, colour)
+        for r, colour in [(15, RED), (12, PAPER), (9, BLUE)]
     )
     frill = cloud([(x, 68 - abs(x) * 0.3, 7) for x in range(-36, 37, 12)], WHITE, 2.6)
-    microphone = tube("M66 106L62 78", 7, WHITE, 2.6) + disc(61, 70, 10, PINK, 3) + disc(65, 95, 9.5, FAIR, 3)
+    microphone = (
+        tube("M66 106L62 78", 7, WHITE, 2.6)
+        + disc(61, 70, 10, PINK, 3)
+        + disc(65, 95, 9.5, FAIR, 3)
+    )
     return Person(
         scenery=STARDOM,
-        clothes=torso("#6CC4EE", 52) + frill + neckline(FAIR) + bow(0, 76, "#EE6F8E", scale=1.25) + buttons(0, [96]),
+        clothes=torso("#6CC4EE", 52)
+        + frill
+        + neckline(FAIR)
+        + bow(0, 76, "#EE6F8E", scale=1.25)
+        + buttons(0, [96]),
         back=both(tail) + shape(SHORT_HAIR, hair),
         skin=FAIR,
         ears=False,
         face=BLUSH + wink(bright_eye(BLUE)) + LAUGH + star(35, 23, 5, WHITE, 0),
-        front=fringe(WISPY, hair, shine=False) + both(bow(45, -48, "#6CC4EE", 45)) + at(0, -39, rainbow, both(disc(12, 2, 6, WHITE, 2.2))),
+        front=fringe(WISPY, hair, shine=False)
+        + both(bow(45, -48, "#6CC4EE", 45))
+        + at(0, -39, rainbow, both(disc(12, 2, 6, WHITE, 2.2))),
         held=microphone,
     )
 
@@ -730,7 +839,9 @@ def ji_chuqing():
 def gugu_otter():
     """An otter with a crown and a favourite shell."""
     fur, cream = "#A9764C", "#FBEBD0"
-    shell = shape("M0 102L-21 82Q-22 70 -11 71Q0 60 11 71Q22 70 21 82Z", PINK, 3) + line("M0 98V72M-3 97L-11 76M3 97L11 76", 1.8)
+    shell = shape("M0 102L-21 82Q-22 70 -11 71Q0 60 11 71Q22 70 21 82Z", PINK, 3) + line(
+        "M0 98V72M-3 97L-11 76M3 97L11 76", 1.8
+    )
     muzzle = shape("M-55 16Q-36 8 -18 14Q0 0 18 14Q36 8 55 16Q44 46 0 46Q-44 46 -55 16Z", cream, 0)
     jaw = "M-58 2C-58 -70 58 -70 58 2C58 34 32 48 0 48C-32 48 -58 34 -58 2Z"
     return Person(
@@ -745,12 +856,22 @@ def gugu_otter():
         face=muzzle
         + line(jaw, 4)
         + BLUSH
-        + both(oval(25, 0, 6.5, 7.5, INK, 0), disc(27, -3, 2.4, WHITE, 0), oval(22, -17, 6, 3.5, cream, 0))
+        + both(
+            oval(25, 0, 6.5, 7.5, INK, 0),
+            disc(27, -3, 2.4, WHITE, 0),
+            oval(22, -17, 6, 3.5, cream, 0),
+        )
         + shape("M-6 25Q0 44 6 25Z", "#E8665E", 2.4)
         + shape("M-14 22Q-7 32 0 21Q7 32 14 22", cream, 2.8)
         + shape("M-8 10Q0 6 8 10Q7 18 0 19Q-7 18 -8 10Z", INK, 2)
         + both(line("M44 20L65 16M44 27L62 31", 2.2)),
-        front=at(4, -49, shape("M-19 0L-23 -24L-10 -14L0 -29L10 -14L23 -24L19 0Z", GOLD, 3.2), disc(0, -9, 4, RED, 2), turn=8),
+        front=at(
+            4,
+            -49,
+            shape("M-19 0L-23 -24L-10 -14L0 -29L10 -14L23 -24L19 0Z", GOLD, 3.2),
+            disc(0, -9, 4, RED, 2),
+            turn=8,
+        ),
         held=shell + both(tube("M42 78L24 88", 13, fur, 3)),
     )
 
@@ -759,17 +880,34 @@ def jiu_ling():
     """A fox spirit with a fan of tails."""
     hair = "#F7F3F0"
     brush = "M0 0C-26 -30 -20 -66 0 -86C20 -66 26 -30 0 0Z"
-    tail = shape(brush, hair, 0) + shape("M-15 -62Q-10 -76 0 -86Q10 -76 15 -62L6 -66L0 -58L-6 -66Z", ORANGE, 0) + line(brush, 3.5)
-    ear = shape("M14 -58Q30 -80 52 -84Q62 -60 52 -34Z", hair) + shape("M30 -58Q36 -70 47 -73Q51 -60 47 -48Z", PINK, 0)
+    tail = (
+        shape(brush, hair, 0)
+        + shape("M-15 -62Q-10 -76 0 -86Q10 -76 15 -62L6 -66L0 -58L-6 -66Z", ORANGE, 0)
+        + line(brush, 3.5)
+    )
+    ear = shape("M14 -58Q30 -80 52 -84Q62 -60 52 -34Z", hair) + shape(
+        "M30 -58Q36 -70 47 -73Q51 -60 47 -48Z", PINK, 0
+    )
     return Person(
-        scenery=sparkle(-84, -66, 11) + sparkle(86, -56, 8) + both(*(at(x, y, tail, turn=turn) for x, y, turn in [(44, 70, 28), (30, 94, 48), (14, 110, 72)])),
+        scenery=sparkle(-84, -66, 11)
+        + sparkle(86, -56, 8)
+        + both(
+            *(
+                at(x, y, tail, turn=turn)
+                for x, y, turn in [(44, 70, 28), (30, 94, 48), (14, 110, 72)]
+            )
+        ),
         locks=shape("M-58 0Q-64 44 -54 80L-40 70H40L54 80Q64 44 58 0Z", hair),
         clothes=robe(RED, WHITE, FAIR) + disc(0, 84, 8, GOLD, 2.6) + line("M-7 82H7M0 87V91", 2),
         back=both(ear) + crown(hair),
         skin=FAIR,
         ears=False,
-        face=both(bright_eye(RED), line("M32 22L42 20M31 28L39 27", 2.6, RED)) + CAT_SMILE + leaf(0, -7, 0, RED, 0.5),
-        front=fringe("M-46 18Q-42 -2 -36 -12Q-12 -8 0 -38Q12 -8 36 -12Q42 -2 46 18", hair, shine=False)
+        face=both(bright_eye(RED), line("M32 22L42 20M31 28L39 27", 2.6, RED))
+        + CAT_SMILE
+        + leaf(0, -7, 0, RED, 0.5),
+        front=fringe(
+            "M-46 18Q-42 -2 -36 -12Q-12 -8 0 -38Q12 -8 36 -12Q42 -2 46 18", hair, shine=False
+        )
         + both(tube("M53 -16V6", 3, RED, 1.8), disc(53, -20, 6, GOLD, 2.4)),
     )
 
@@ -780,15 +918,26 @@ def tang_xi():
     bun = disc(44, -52, 20, hair) + line("M38 -62Q52 -68 56 -54", 2.6, darker(hair))
     ribbon = shape("M56 -36Q78 -10 66 10Q62 24 70 38L58 34Q52 20 57 6Q62 -10 50 -30Z", sea, 2.8)
     surf = both(line("M22 98Q27 88 33 97Q40 86 48 97", 3, WHITE))
-    round_fan = tube("M-64 108L-68 84", 3, WOOD, 2.2) + disc(-70, 68, 21, GOLD, 3) + disc(-70, 68, 16.5, PAPER, 0) + flower(-70, 68, 10, PINK) + disc(-65, 99, 9, FAIR, 3)
+    round_fan = (
+        tube("M-64 108L-68 84", 3, WOOD, 2.2)
+        + disc(-70, 68, 21, GOLD, 3)
+        + disc(-70, 68, 16.5, PAPER, 0)
+        + flower(-70, 68, 10, PINK)
+        + disc(-65, 99, 9, FAIR, 3)
+    )
     return Person(
         scenery=STARDOM,
         clothes=robe(sea, PINK, FAIR) + surf,
-        back=both(ribbon, bun) + shape("M-46 36Q-58 26 -57 -8C-60 -82 60 -82 57 -8Q58 26 46 36Z", hair),
+        back=both(ribbon, bun)
+        + shape("M-46 36Q-58 26 -57 -8C-60 -82 60 -82 57 -8Q58 26 46 36Z", hair),
         skin=FAIR,
         ears=False,
         face=BLUSH + both(bright_eye(sea)) + at(0, 6, LAUGH, scale=0.8),
-        front=fringe("M-48 12L-39 -12Q-28 -8 -16 -10L-12 -22L-7 -10H7L12 -22L16 -10Q28 -8 39 -12L48 12", hair, False)
+        front=fringe(
+            "M-48 12L-39 -12Q-28 -8 -16 -10L-12 -22L-7 -10H7L12 -22L16 -10Q28 -8 39 -12L48 12",
+            hair,
+            False,
+        )
         + pearls([(-24, -45), (24, -45), (-16, -41), (16, -41), (-8, -38), (8, -38)])
         + disc(0, -35, 5, sea, 2.2)
         + both(flower(43, -35, 13, "#E84A5F")),
@@ -799,7 +948,9 @@ def tang_xi():
 def zhi_lan():
     """A mountain wanderer under a wide hat with a misty veil."""
     hair, straw = "#55507E", "#E9C987"
-    veil = shape("M40 -30H70Q68 20 78 66Q66 80 50 70Z", "#E4F3F0", 3) + line("M64 -10Q64 30 68 58", 2, "#A9CFC9")
+    veil = shape("M40 -30H70Q68 20 78 66Q66 80 50 70Z", "#E4F3F0", 3) + line(
+        "M64 -10Q64 30 68 58", 2, "#A9CFC9"
+    )
     hat = (
         shape("M-76 -28Q-30 -50 0 -78Q30 -50 76 -28Q0 -10 -76 -28Z", straw)
         + line("M0 -76L-38 -23M0 -76V-20M0 -76L38 -23", 2, darker(straw))
@@ -809,16 +960,23 @@ def zhi_lan():
         + flower(34, -46, 11, WHITE)
         + flower(48, -34, 8, "#CDBDF2")
     )
-    plait = "".join(oval(x, y, r, 10, hair, 3) for x, y, r in [(-31, 92, 7), (-34, 78, 10), (-37, 63, 11), (-40, 47, 12)])
+    plait = "".join(
+        oval(x, y, r, 10, hair, 3)
+        for x, y, r in [(-31, 92, 7), (-34, 78, 10), (-37, 63, 11), (-40, 47, 12)]
+    )
     return Person(
         scenery=STARDOM,
         locks=both(veil),
-        clothes=robe("#A8D8B0", "#8E7CC8", PEACH) + flower(30, 88, 9, WHITE) + plait + box(-39, 84, 15, 5, 2, GOLD, 2),
+        clothes=robe("#A8D8B0", "#8E7CC8", PEACH)
+        + flower(30, 88, 9, WHITE)
+        + plait
+        + box(-39, 84, 15, 5, 2, GOLD, 2),
         back=shape("M-54 -30Q-62 20 -44 42H44Q62 20 54 -30Z", hair),
         ears=False,
         jaw=SLIM_FACE,
         face=BLUSH + both(bright_eye("#8E7CC8")) + SMALL_SMILE,
-        front=fringe("M-48 10Q-36 0 -34 -8Q-6 -4 10 -20Q24 -4 38 -6L48 10", hair, shine=False) + hat,
+        front=fringe("M-48 10Q-36 0 -34 -8Q-6 -4 10 -20Q24 -4 38 -6L48 10", hair, shine=False)
+        + hat,
     )
 
 
@@ -832,7 +990,7 @@ def yan_zhou():
         + disc(0, -66, 3.4, RED, 0)
     )
     fan = at(
-        58,
+        54,
         98,
         shape("M0 0L-36 -24A43 43 0 0 1 36 -24Z", PAPER, 3),
         shape("M-22 -20L-10 -35L-1 -25L8 -32L22 -20Q0 -26 -22 -20Z", NAVY, 0),
@@ -843,10 +1001,10 @@ def yan_zhou():
     return Person(
         scenery=STARDOM,
         locks=shape("M-50 0Q-52 44 -62 76L-40 82H40L62 76Q52 44 50 0Z", hair),
-        clothes=robe("#F1F4F8", NAVY, PEACH) + both(line("M32 62Q42 64 38 72Q34 76 31 71", 2.6, "#C9962B")),
+        clothes=robe("#F1F4F8", NAVY, PEACH) + both(line("M35 64Q27 80 29 108", 5, GOLD)),
         back=shape(SHORT_HAIR, hair),
         jaw=SLIM_FACE,
-        face=both(COOL_EYE, line("M11 -5L31 -11", 3.6)) + SMIRK,
+        face=both(COOL_EYE, line("M12 -8Q22 -12 30 -10", 3.2)) + BLUSH + SMALL_SMILE,
         front=fringe("M-49 4Q-40 -34 -12 -35L0 -28L12 -35Q40 -34 49 4", hair)
         + both(shape("M26 -34Q50 -20 42 34Q36 10 37 -6Q36 -22 26 -34Z", hair, 2.4))
         + knot,
@@ -858,7 +1016,10 @@ def hacker():
     cloth, glow = "#39424F", "#6CF09A"
     hood = "M0 -78C40 -70 70 -30 66 18Q62 54 0 62Q-62 54 -66 18C-70 -30 -40 -70 0 -78Z"
     bits = "M-86 -66V-52M-88 -12V2M84 -40V-26M86 20V34M70 -76V-62"
-    zeros = "".join(line(f"M{x} {y}h8v14h-8Z", 3, GREEN) for x, y in [(-90, -40), (80, -12), (80, -76), (-90, 16)])
+    zeros = "".join(
+        line(f"M{x} {y}h8v14h-8Z", 3, GREEN)
+        for x, y in [(-90, -40), (80, -12), (80, -76), (-90, 16)]
+    )
     return Person(
         scenery=line(bits, 3, GREEN) + zeros,
         clothes=torso(cloth, 64),
@@ -878,25 +1039,45 @@ def hacker():
 
 def doctor():
     hair = "#8B8583"
-    stethoscope = line("M-22 54Q-36 76 -26 88M22 54Q34 66 28 80", 4, NAVY) + disc(-25, 91, 7, "#C9D2DC", 2.8)
-    cap = shape("M-52 -20L-50 -58Q0 -76 50 -58L52 -20Q0 -34 -52 -20Z", WHITE) + line("M0 -57V-37M-10 -47H10", 7, GREEN)
+    stethoscope = line("M-22 54Q-36 76 -26 88M22 54Q34 66 28 80", 4, NAVY) + disc(
+        -25, 91, 7, "#C9D2DC", 2.8
+    )
+    cap = shape("M-52 -20L-50 -58Q0 -76 50 -58L52 -20Q0 -34 -52 -20Z", WHITE) + line(
+        "M0 -57V-37M-10 -47H10", 7, GREEN
+    )
     return Person(
         clothes=jacket(WHITE, "#7FCBC4") + neckline(PEACH) + stethoscope,
         back=shape("M-50 12Q-64 -8 -52 -30H52Q64 -8 50 12Z", hair),
-        face=BLUSH + SOFT_BROWS + both(HAPPY_EYE) + SMILE + both(line("M8 4Q8 20 21 20Q34 20 34 4", 2.2)) + line("M-8 6H8", 2.2),
+        face=BLUSH
+        + SOFT_BROWS
+        + both(HAPPY_EYE)
+        + SMILE
+        + both(line("M8 4Q8 20 21 20Q34 20 34 4", 2.2))
+        + line("M-8 6H8", 2.2),
         front=fringe("M-49 4L-38 -24H38L49 4", hair, shine=False) + cap,
     )
 
 
 def agent():
     hair = "#3A2E2B"
-    contract = at(66, 80, box(-19, -26, 38, 50, 3, WHITE, 3), line("M-10 -15H10M-10 -7H10M-10 1H2", 2.4, WOOD), disc(8, 12, 5, RED, 0), disc(-14, 20, 9, TAN, 3), turn=10)
+    contract = at(
+        66,
+        80,
+        box(-19, -26, 38, 50, 3, WHITE, 3),
+        line("M-10 -15H10M-10 -7H10M-10 1H2", 2.4, WOOD),
+        disc(8, 12, 5, RED, 0),
+        disc(-14, 20, 9, TAN, 3),
+        turn=10,
+    )
     return Person(
         clothes=jacket(NAVY, width=62) + tie(RED) + collar(),
         back=shape("M-50 10Q-64 -24 -52 -44Q-58 -70 -24 -74Q30 -78 48 -52Q66 -30 50 10Z", hair),
         skin=TAN,
         jaw=BROAD_FACE,
-        face=line("M-29 -7H-12M12 -10Q20 -17 29 -11", 4) + both(DOT_EYE) + at(0, 1, GRIN) + sparkle(17, 27, 6, WHITE, 1.5),
+        face=line("M-29 -7H-12M12 -10Q20 -17 29 -11", 4)
+        + both(DOT_EYE)
+        + at(0, 1, GRIN)
+        + sparkle(17, 27, 6, WHITE, 1.5),
         front=fringe("M-49 6L-42 -10L-40 -28Q-4 -20 28 -34Q42 -28 42 -10L49 6", hair, shine=False)
         + line("M-40 -52Q-20 -66 14 -62M-30 -40Q-6 -50 20 -48", 3, lighter(hair)),
         held=contract,
@@ -906,9 +1087,17 @@ def agent():
 def bank_clerk():
     hair = "#4A3028"
     waistcoat = both(shape("M0 84L20 51L34 58Q30 84 38 110H0Z", "#A33A48", 3))
-    coin = disc(-68, 72, 18, GOLD, 3.2) + line("M-75 62L-68 71L-61 62M-68 71V82M-75 72H-61M-75 77H-61", 2.4) + disc(-62, 95, 9, FAIR, 3)
+    coin = (
+        disc(-68, 72, 18, GOLD, 3.2)
+        + line("M-75 62L-68 71L-61 62M-68 71V82M-75 72H-61M-75 77H-61", 2.4)
+        + disc(-62, 95, 9, FAIR, 3)
+    )
     return Person(
-        clothes=torso(WHITE, 52) + waistcoat + neckline(FAIR) + bow(6, 62, BLUE, -15) + box(14, 86, 16, 8, 2, GOLD, 2),
+        clothes=torso(WHITE, 52)
+        + waistcoat
+        + neckline(FAIR)
+        + bow(6, 62, BLUE, -15)
+        + box(14, 86, 16, 8, 2, GOLD, 2),
         back=disc(46, 34, 17, hair) + bow(56, 22, BLUE, 30, 0.8) + shape(SHORT_HAIR, hair),
         skin=FAIR,
         face=BLUSH + SOFT_BROWS + both(LASH_EYE) + SMILE,
@@ -921,44 +1110,69 @@ def players():
     """The commenters' avatars: a background colour and the mascot on it."""
     eyes = both(DOT_EYE)
     cat = Person(
-        back=both(shape("M12 -44L44 -62Q54 -40 47 -16Z", ORANGE), shape("M30 -43L41 -50L43 -34Z", PINK, 0)),
+        back=both(
+            shape("M12 -44L44 -62Q54 -40 47 -16Z", ORANGE), shape("M30 -43L41 -50L43 -34Z", PINK, 0)
+        ),
         skin=ORANGE,
         ears=False,
-        face=oval(0, 28, 20, 13, PAPER, 0) + eyes + CAT_SMILE + oval(0, 21, 4, 3, INK, 0) + both(line("M36 18L58 14M36 26L56 30", 2.4)),
+        face=oval(0, 28, 20, 13, PAPER, 0)
+        + eyes
+        + CAT_SMILE
+        + oval(0, 21, 4, 3, INK, 0)
+        + both(line("M36 18L58 14M36 26L56 30", 2.4)),
         front=line("M0 -42V-24M-14 -40L-12 -28M14 -40L12 -28", 5, darker(ORANGE)),
     )
     panda = Person(
         back=both(disc(38, -40, 16, COAL)),
         skin=WHITE,
         ears=False,
-        face=BLUSH + both(at(21, 4, oval(0, 0, 11, 15, COAL, 0), turn=-25), disc(20, 3, 4, WHITE, 0)) + oval(0, 20, 6, 4, INK, 0) + at(0, 2, SMILE),
+        face=BLUSH
+        + both(at(21, 4, oval(0, 0, 11, 15, COAL, 0), turn=-25), disc(20, 3, 4, WHITE, 0))
+        + oval(0, 20, 6, 4, INK, 0)
+        + at(0, 2, SMILE),
     )
     frog = Person(
         skin="#86C95E",
         ears=False,
         jaw="M-50 -12C-62 -58 -8 -62 -8 -30H8C8 -62 62 -58 50 -12C70 30 34 46 0 46C-34 46 -70 30 -50 -12Z",
-        face=at(0, -10, BLUSH) + both(disc(29, -29, 12, WHITE, 2.6), disc(28, -28, 6, INK, 0)) + line("M-22 10Q0 32 22 10", 4),
+        face=at(0, -10, BLUSH)
+        + both(disc(29, -29, 12, WHITE, 2.6), disc(28, -28, 6, INK, 0))
+        + line("M-22 10Q0 32 22 10", 4),
     )
     robot = Person(
         back=line("M0 -40V-54", 4) + disc(0, -57, 7, RED, 3) + both(box(42, -10, 16, 28, 5, GOLD)),
         skin="#C9D2DC",
         ears=False,
         jaw="M-30 -40H30Q46 -40 46 -24V26Q46 42 30 42H-30Q-46 42 -46 26V-24Q-46 -40 -30 -40Z",
-        face=box(-35, -24, 70, 36, 12, COAL, 3) + both(line("M10 -2Q17 -14 24 -2", 4.5, SKY)) + at(0, -4, GRITTED),
+        face=box(-35, -24, 70, 36, 12, COAL, 3)
+        + both(line("M10 -2Q17 -14 24 -2", 4.5, SKY))
+        + at(0, -4, GRITTED),
     )
     gamer = Person(
         back=shape("M-50 10C-66 -82 66 -82 50 10Z", "#C77B3A"),
         face=BLUSH + both(SQUEEZED_EYE) + LAUGH,
-        front=fringe(WISPY, "#C77B3A", shine=False) + tube("M-54 0C-58 -78 58 -78 54 0", 6, RED, 3) + both(box(45, -10, 18, 34, 9, RED, 3.5)),
+        front=fringe(WISPY, "#C77B3A", shine=False)
+        + tube("M-54 0C-58 -78 58 -78 54 0", 6, RED, 3)
+        + both(box(45, -10, 18, 34, 9, RED, 3.5)),
     )
     chick = Person(
         back=leaf(0, -42, -22, GOLD) + leaf(2, -42, 26, GOLD),
         skin="#FFE070",
         ears=False,
-        face=BLUSH + both(shape("M5 -8H40Q40 14 23 14Q5 14 5 -8Z", COAL, 3)) + line("M-6 -4H6", 4) + line("M-30 4L-23 -3M16 4L23 -3", 2.6, WHITE)
+        face=BLUSH
+        + both(shape("M5 -8H40Q40 14 23 14Q5 14 5 -8Z", COAL, 3))
+        + line("M-6 -4H6", 4)
+        + line("M-30 4L-23 -3M16 4L23 -3", 2.6, WHITE)
         + shape("M-12 24Q0 13 12 24Q0 38 -12 24Z", ORANGE, 3),
     )
-    return [(SKY, cat), ("#BFE3A0", panda), ("#FBD3DC", frog), ("#CDBDF2", robot), ("#FBE7A0", gamer), ("#8FD6D2", chick)]
+    return [
+        (SKY, cat),
+        ("#BFE3A0", panda),
+        ("#FBD3DC", frog),
+        ("#CDBDF2", robot),
+        ("#FBE7A0", gamer),
+        ("#8FD6D2", chick),
+    ]
 
 
 def avatar(colour, mascot):
@@ -975,7 +1189,9 @@ def figure(x, *parts):
 
 
 def shoe(x, colour, facing):
-    upper = shape("M-13 183V172Q-2 162 10 170Q22 172 22 183Z", colour) + line("M-10 179H18", 2.6, WHITE)
+    upper = shape("M-13 183V172Q-2 162 10 170Q22 172 22 183Z", colour) + line(
+        "M-10 179H18", 2.6, WHITE
+    )
     return group(f'transform="translate({x} 0) scale({facing} 1)"', upper)
 
 
@@ -995,14 +1211,25 @@ def gym_body(left_facing):
 def arm(shoulder, elbow, hand):
     """A bare arm in a short green sleeve."""
     (sx, sy), (ex, ey), (hx, hy) = shoulder, elbow, hand
-    cuff = f"{sx + (ex - sx) * 0.3:g} {sy + (ey - sy) * 0.3:g}"
-    return tube(f"M{sx} {sy}L{ex} {ey}L{hx} {hy}", 15, PEACH) + tube(f"M{sx} {sy}L{cuff}", 21, "#7CC6A2")
+    cloth = "M-15 -1Q-8 -14 19 -12V12H1" if ex > sx else "M-15 -3Q-12 14 19 12V-12H4"
+    sleeve = shape(cloth + "Z", "#7CC6A2", 0) + line(cloth, 3.6)
+    turn = round(math.degrees(math.atan2(ey - sy, ex - sx)))
+    return tube(f"M{(2 * sx + ex) // 3} {(2 * sy + ey) // 3}L{ex} {ey}L{hx} {hy}", 15, PEACH) + at(
+        sx, sy, sleeve, turn=turn
+    )
 
 
 def gym_head(expression, glance=0):
     person = developer()
     sweatband = shape("M-55 -28Q0 -48 55 -28L54 -15Q0 -34 -54 -15Z", ORANGE, 3.2)
-    return head(replace(person, face=BLUSH + expression + ROUND_GLASSES, front=person.front + sweatband), glance)
+    return head(
+        replace(
+            person,
+            face=("" if glance else BLUSH) + expression + ROUND_GLASSES,
+            front=person.front + sweatband,
+        ),
+        glance,
+    )
 
 
 def dumbbell(x, y, turn):
@@ -1012,9 +1239,17 @@ def dumbbell(x, y, turn):
 
 def lifting(raised):
     if raised:
-        arms = both(arm((32, 62), (76, 48), (90, 0)), dumbbell(91, -6, 8))
-        sweat = drop(-66, -56) + drop(68, -58, scale=0.8) + both(line("M98 34V50M110 28V42", 3, WOOD))
-        return figure(180, gym_body(-1), arms, gym_head(both(at(1, 0, SQUEEZED_EYE, scale=0.95)) + GRITTED), sweat)
+        arms = both(arm((32, 62), (76, 52), (90, 0)), dumbbell(91, -6, 8))
+        sweat = (
+            drop(-66, -56) + drop(68, -58, scale=0.8) + both(line("M98 34V50M110 28V42", 3, WOOD))
+        )
+        return figure(
+            180,
+            gym_body(-1),
+            arms,
+            gym_head(both(at(1, 0, SQUEEZED_EYE, scale=0.95)) + GRITTED),
+            sweat,
+        )
     arms = both(arm((32, 62), (56, 88), (72, 114)), dumbbell(75, 120, -8))
     return figure(180, gym_body(-1), arms, gym_head(both(DOT_EYE) + at(0, 3, SMILE)))
 
@@ -1033,7 +1268,7 @@ def glove(x, y, turn, scale=1):
 
 
 def boxing(punching):
-    rear = arm((-28, 64), (-30, 96), (-6, 84)) + glove(6, 76, -32)
+    rear = arm((-26, 64), (-34, 98), (-6, 84)) + glove(6, 76, -32)
     if punching:
         impact = star(130, 54, 33, GOLD, 3, 9, 0.66)
         lead = arm((30, 62), (66, 60), (100, 56)) + glove(118, 55, -4, 1.15)
@@ -1046,15 +1281,23 @@ def boxing(punching):
 
 def debt_collector(hit):
     suit = "#4A4658"
-    legs = both(tube("M21 124L29 164", 25, COAL)) + shoe(-31, "#6B4226", -1) + shoe(33, "#6B4226", -1)
+    legs = (
+        both(tube("M21 124L29 164", 25, COAL)) + shoe(-31, "#6B4226", -1) + shoe(33, "#6B4226", -1)
+    )
     trunk = (
         shape("M-48 128Q-60 80 -42 54Q0 34 42 54Q60 80 48 128Q0 138 -48 128Z", suit)
         + shape("M-28 48H18L14 132H-26Z", RED, 3)
         + "".join(star(x, y, 6, PAPER, 0, 5, 0.65) for x, y in [(-14, 98), (4, 108), (-14, 120)])
-        + pearls([(-24, 54), (14, 54), (-21, 62), (11, 62), (-16, 69), (6, 69), (-9, 73), (-1, 73)], GOLD)
+        + pearls(
+            [(-24, 54), (14, 54), (-21, 62), (11, 62), (-16, 69), (6, 69), (-9, 73), (-1, 73)], GOLD
+        )
         + disc(-5, 83, 7.5, GOLD, 2.4)
     )
-    shades = both(shape("M5 -2H38Q38 19 22 19Q6 19 5 -2Z", "#23252C", 3)) + line("M-6 2H6", 4) + line("M-28 11L-21 3M16 11L23 3", 2.6, WHITE)
+    shades = (
+        both(shape("M5 -2H38Q38 19 22 19Q6 19 5 -2Z", "#23252C", 3))
+        + line("M-6 2H6", 4)
+        + line("M-28 11L-21 3M16 11L23 3", 2.6, WHITE)
+    )
     stubble = faint(0.18, shape("M-47 22Q0 12 47 22Q42 47 0 47Q-42 47 -47 22Z", INK, 0))
     thug = Person(
         back=shape("M-50 8L-54 -34L-46 -62Q0 -70 46 -62L54 -34L50 8Z", "#35302F"),
@@ -1064,15 +1307,40 @@ def debt_collector(hit):
         + stubble
         + line("M36 20L42 34M34 28L43 24", 2.2, "#A8523C"),
     )
-    bill = box(-20, -46, 40, 48, 3, PAPER, 3) + line("M-8 -37L0 -27L8 -37M0 -27V-12M-8 -26H8M-8 -19H8", 3.2, RED)
+    bill = box(-20, -46, 40, 48, 3, PAPER, 3) + line(
+        "M-8 -37L0 -27L8 -37M0 -27V-12M-8 -26H8M-8 -19H8", 3.2, RED
+    )
     if hit:
-        face = both(SQUEEZED_EYE, line("M12 -14L30 -6", 5)) + oval(0, 31, 11, 9, "#B23B3B", 3) + oval(-28, 25, 10, 8, "#EE7F74", 0)
-        arms = tube("M-42 64L-72 72L-88 50", 21, suit) + disc(-91, 44, 13, TAN) + tube("M42 64L66 84L80 66", 21, suit) + disc(83, 60, 13, TAN)
+        face = (
+            both(SQUEEZED_EYE, line("M12 -14L30 -6", 5))
+            + oval(0, 31, 11, 9, "#B23B3B", 3)
+            + oval(-28, 25, 10, 8, "#EE7F74", 0)
+        )
+        arms = (
+            tube("M-42 64L-72 72L-88 50", 21, suit)
+            + disc(-91, 44, 13, TAN)
+            + tube("M42 64L66 84L80 66", 21, suit)
+            + disc(83, 60, 13, TAN)
+        )
         upper = at(0, 124, at(0, -124, arms, trunk, head(replace(thug, face=face), -5)), turn=10)
-        flying = at(-62, -52, shades, turn=-24, scale=0.8) + at(-92, 140, bill, turn=-28, scale=0.85)
-        return figure(190, legs, upper, flying, star(-42, 20, 20, GOLD, 3, 8, 0.55), star(92, -44, 10), star(70, -70, 8))
+        flying = at(-62, -52, shades, turn=-24, scale=0.8) + at(
+            -92, 140, bill, turn=-28, scale=0.85
+        )
+        return figure(
+            190,
+            legs,
+            upper,
+            flying,
+            star(-42, 20, 20, GOLD, 3, 8, 0.55),
+            star(92, -44, 10),
+            star(70, -70, 8),
+        )
     face = at(0, -6, CROSS_BROWS) + shades + at(0, 2, GRITTED) + box(-3.5, 29, 7, 8, 1, GOLD, 0)
-    reaching = tube("M-42 64L-68 88L-92 72", 21, suit) + at(-98, 62, bill, turn=-8) + disc(-96, 69, 13, TAN)
+    reaching = (
+        tube("M-42 64L-68 88L-92 72", 21, suit)
+        + at(-98, 62, bill, turn=-8)
+        + disc(-96, 69, 13, TAN)
+    )
     on_hip = tube("M42 64L72 90L54 112", 21, suit) + disc(48, 115, 13, TAN)
     return figure(190, legs, reaching, trunk, on_hip, head(replace(thug, face=face), -7))
 
@@ -1088,13 +1356,20 @@ def moods():
     eye = oval(15, -9, 5, 6.5, INK, 0)
     tear = shape("M12 -4H27V27Q20 34 12 34Z", "#6CC4EE", 0)
     return {
-        "SuCai2/笑脸": mood(GOLD, both(eye, oval(28, 5, 6, 4, "#F59A5B", 0)), line("M-19 11Q0 33 19 11", 5.5)),
+        "SuCai2/笑脸": mood(
+            GOLD, both(eye, oval(28, 5, 6, 4, "#F59A5B", 0)), line("M-19 11Q0 33 19 11", 5.5)
+        ),
         "SuCai2/哭脸": mood(
             GOLD,
             both(at(2, -2, tear), line("M11 -7Q21 -1 31 -7", 5), line("M10 -24L25 -18", 4)),
             shape("M-11 23Q-11 7 0 7Q11 7 11 23Q0 19 -11 23Z", "#B23B3B", 4),
         ),
-        "SuCai2/生气": mood("#F58B4C", at(0, 6, both(eye)), both(line("M7 -11L27 -21", 6)), line("M-16 25Q0 8 16 25", 5.5)),
+        "SuCai2/生气": mood(
+            "#F58B4C",
+            at(0, 6, both(eye)),
+            both(line("M7 -11L27 -21", 6)),
+            line("M-16 25Q0 8 16 25", 5.5),
+        ),
     }
 
 
@@ -1103,9 +1378,13 @@ def card(colour, opacity, ornament):
 
 
 def cards():
-    bubbles = disc(540, 124, 36, WHITE, 0) + disc(484, 150, 14, WHITE, 0) + disc(574, 72, 10, WHITE, 0)
+    bubbles = (
+        disc(540, 124, 36, WHITE, 0) + disc(484, 150, 14, WHITE, 0) + disc(574, 72, 10, WHITE, 0)
+    )
     gem = shape("M500 88H556L578 114L528 166L478 114Z", WHITE, 0) + sparkle(462, 148, 14, WHITE, 0)
-    coronet = shape("M482 160L472 98L504 120L526 82L548 120L580 98L570 160Z", WHITE, 0) + sparkle(448, 140, 14, WHITE, 0)
+    coronet = shape("M482 160L472 98L504 120L526 82L548 120L580 98L570 160Z", WHITE, 0) + sparkle(
+        448, 140, 14, WHITE, 0
+    )
     return {
         "GongsiSuCai/员工说明B级": card("#4E86A8", 0.08, bubbles),
         "GongsiSuCai/员工说明": card("#7354B0", 0.1, gem),
@@ -1120,64 +1399,91 @@ def hiring_marks():
         "M0 -15H16M3 -15V9M13 -15V18M3 -7H13M3 1H13M-1 10L13 7"
         "M21 -14H37V-3H21ZM21 -8.5H37M29 -19V-3M18 2H41M25 2L23 8H37Q37 18 30 18"
     )
-    stamp = box(-52, -29, 104, 58, 11, PAPER, 0) + line("M-42 -28H42Q51 -28 51 -19V19Q51 28 42 28H-42Q-51 28 -51 19V-19Q-51 -28 -42 -28Z", 5, "#E22D14")
+    stamp = box(-52, -29, 104, 58, 11, PAPER, 0) + line(
+        "M-42 -28H42Q51 -28 51 -19V19Q51 28 42 28H-42Q-51 28 -51 19V-19Q-51 -28 -42 -28Z",
+        5,
+        "#E22D14",
+    )
     lettering = line(yi, 4.4, "#E22D14") + line(pin, 3, "#E22D14")
     return {
-        "GongsiSuCai/没有被招聘背景": picture(200, 200, disc(178, 178, 11, GREEN, 3.5), disc(175, 175, 3, lighter(GREEN), 0)),
-        "GongsiSuCai/已招聘背景": picture(200, 200, faint(0.3, box(0, 0, 200, 200, 16, INK, 0)), at(126, 154, stamp, lettering, turn=-12, scale=1.1)),
+        "GongsiSuCai/没有被招聘背景": picture(
+            200, 200, disc(178, 178, 11, GREEN, 3.5), disc(175, 175, 3, lighter(GREEN), 0)
+        ),
+        "GongsiSuCai/已招聘背景": picture(
+            200,
+            200,
+            faint(0.3, box(0, 0, 200, 200, 16, INK, 0)),
+            at(136, 160, stamp, lettering, turn=-10),
+        ),
     }
 
 
 def plus(x, y, r):
-    return disc(x, y, r, ORANGE) + line(f"M{x - r / 2:g} {y}h{r}M{x} {y - r / 2:g}v{r}", r / 3.5, WHITE)
+    return disc(x, y, r, ORANGE) + line(
+        f"M{x - r / 2:g} {y}h{r}M{x} {y - r / 2:g}v{r}", r / 3.5, WHITE
+    )
 
 
 def placeholders():
     shade = "#CDB48E"
     body = shape("M-56 112C-56 66 -36 50 0 48C36 50 56 66 56 112Z", shade)
-    skull = both(disc(50, 10, 8.5, shade)) + shape("M-52 0C-66 -86 66 -86 52 0C48 34 26 46 0 46C-26 46 -48 34 -52 0Z", shade)
-    query = line("M-15 -22C-14 -42 18 -42 16 -21C15 -10 0 -10 0 4", 9, PAPER) + disc(0, 22, 6, PAPER, 0)
-    hard_hat = shape("M-54 -22C-54 -86 54 -86 54 -22Z", CARD) + box(-9, -74, 18, 40, 6, CARD, 3) + box(-63, -28, 126, 12, 6, CARD)
-    dashes = "".join(at(60, 60, line("M-8 -53.4Q0 -54.6 8 -53.4", 4, WOOD), turn=a) for a in range(0, 360, 30))
+    skull = both(disc(50, 10, 8.5, shade)) + shape(
+        "M-52 0C-66 -86 66 -86 52 0C48 34 26 46 0 46C-26 46 -48 34 -52 0Z", shade
+    )
+    query = line("M-15 -22C-14 -42 18 -42 16 -21C15 -10 0 -10 0 4", 9, PAPER) + disc(
+        0, 22, 6, PAPER, 0
+    )
+    hard_hat = (
+        shape("M-54 -22C-54 -86 54 -86 54 -22Z", CARD)
+        + box(-9, -74, 18, 40, 6, CARD, 3)
+        + box(-63, -28, 126, 12, 6, CARD)
+    )
+    dashes = "".join(
+        at(60, 60, line("M-8 -53.4Q0 -54.6 8 -53.4", 4, WOOD), turn=a) for a in range(0, 360, 30)
+    )
     return {
         "GongsiSuCai/员工添加": picture(120, 120, disc(60, 60, 54, CARD, 0), dashes, plus(60, 60, 27)),
         "Sucai6/选择员工图": picture(200, 200, at(100, 94, body, skull, query), plus(164, 166, 23)),
         "Sucai6/选择员工背景": picture(
-            200, 200, at(100, 94, body, tie(CARD), skull, hard_hat, at(0, 19, query, scale=0.62)), plus(164, 166, 23)
+            200,
+            200,
+            at(100, 94, body, tie(CARD), skull, hard_hat, at(0, 19, query, scale=0.62)),
+            plus(164, 166, 23),
         ),
     }
 
 
 # ---- The files -------------------------------------------------------------------------------
 
-# Each employee with the names of the portrait (in Juese/) and the head (in Juese/角色大头/).
+# Each employee: the names of the portrait (in Juese/) and the head (in Juese/角色大头/), then the
+# centre height and radius of the smallest circle that holds the head.
 STAFF = [
-    (ming_yue, "B级角色/B级男1", "B级男大头1"),
-    (qing_feng, "B级角色/B级男2", "B级男大头2"),
-    (mu_yang, "B级角色/B级男3", "B级男大头3"),
-    (yu_xuan, "B级角色/B级男4", "B级男大头4"),
-    (feng_hua, "B级角色/B级男5", "B级男大头5"),
-    (zi_meng, "B级角色/B级女1", "B级女大头1"),
-    (yu_lin, "B级角色/B级女2", "B级女大头2"),
-    (rui_xue, "B级角色/B级女3", "B级女大头3"),
-    (mo_yu, "B级角色/B级女4", "B级女大头4"),
-    (yao_lin, "B级角色/B级女5", "B级女大头5"),
-    (qi_hua, "A级员工2", "A级女大头2"),
-    (yu_qing, "A级女3", "A级女大头3"),
-    (ya_xin, "A级女4", "A级女大头4"),
-    (qin_rui, "A级男1", "A级男大头1"),
-    (huan_yao, "A级男2", "A级男大头2"),
-    (zi_shuang, "A级男3", "A级男大头3"),
-    (he_qichuan, "男老板_S", "S级男大头1"),
-    (yun_qiyan, "男服务员1", "S级男大头2"),
-    (gu_xinghe, "A级员工1", "S级女大头1"),
-    (qing_helu, "n老板", "S级女大头3"),
-    (ji_chuqing, "S级女1", "S级女大头2"),
-    (gugu_otter, "咕咕獭", "咕咕獭大头"),
-    (jiu_ling, "九苓", "九苓大头"),
-    (tang_xi, "棠汐", "棠汐大头"),
-    (zhi_lan, "芷岚", "芷岚大头"),
-    (yan_zhou, "砚舟", "砚舟大头"),
+    (ming_yue, "B级角色/B级男1", "B级男大头1", -14, 66),
+    (qing_feng, "B级角色/B级男2", "B级男大头2", -27, 75),
+    (mu_yang, "B级角色/B级男3", "B级男大头3", -22, 71),
+    (yu_xuan, "B级角色/B级男4", "B级男大头4", -12, 66),
+    (feng_hua, "B级角色/B级男5", "B级男大头5", -29, 78),
+    (zi_meng, "B级角色/B级女1", "B级女大头1", 5, 74),
+    (yu_lin, "B级角色/B级女2", "B级女大头2", 3, 71),
+    (rui_xue, "B级角色/B级女3", "B级女大头3", -8, 81),
+    (mo_yu, "B级角色/B级女4", "B级女大头4", -9, 89),
+    (yao_lin, "B级角色/B级女5", "B级女大头5", 14, 83),
+    (qi_hua, "A级员工2", "A级女大头2", -1, 80),
+    (yu_qing, "A级女3", "A级女大头3", -17, 77),
+    (ya_xin, "A级女4", "A级女大头4", -12, 69),
+    (qin_rui, "A级男1", "A级男大头1", -11, 65),
+    (huan_yao, "A级男2", "A级男大头2", -19, 72),
+    (zi_shuang, "A级男3", "A级男大头3", -1, 72),
+    (he_qichuan, "男老板_S", "S级男大头1", -9, 71),
+    (yun_qiyan, "男服务员1", "S级男大头2", -15, 71),
+    (gu_xinghe, "A级员工1", "S级女大头1", 3, 90),
+    (qing_helu, "n老板", "S级女大头3", 8, 82),
+    (ji_chuqing, "S级女1", "S级女大头2", -1, 88),
+    (gugu_otter, "咕咕獭", "咕咕獭大头", -6, 74),
+    (jiu_ling, "九苓", "九苓大头", -15, 89),
+    (tang_xi, "棠汐", "棠汐大头", -7, 85),
+    (zhi_lan, "芷岚", "芷岚大头", 4, 89),
+    (yan_zhou, "砚舟", "砚舟大头", -4, 84),
 ]
 
 
@@ -1185,7 +1491,7 @@ def pictures():
     """Every picture by its resource path."""
     drawn = {
         "Juese/主角": portrait(developer()),
-        "Juese/主角大头": head_picture(developer()),
+        "Juese/主角大头": head_picture(developer(), -7, 64),
         "Juese/黑客": portrait(hacker()),
         "Juese/医生": portrait(doctor()),
         "Juese/代理商": portrait(agent()),
@@ -1197,9 +1503,9 @@ def pictures():
         "Ditu/拳击1": boxing(punching=True),
         "Ditu/拳击2": boxing(punching=False),
     }
-    for draw, portrait_name, head_name in STAFF:
+    for draw, portrait_name, head_name, centre, radius in STAFF:
         drawn[f"Juese/{portrait_name}"] = portrait(draw())
-        drawn[f"Juese/角色大头/{head_name}"] = head_picture(draw())
+        drawn[f"Juese/角色大头/{head_name}"] = head_picture(draw(), centre, radius)
     for number, (colour, mascot) in enumerate(players(), start=1):
         drawn[f"Juese/玩家{number}"] = avatar(colour, mascot)
     return drawn | moods() | cards() | hiring_marks() | placeholders()
