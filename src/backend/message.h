@@ -21,6 +21,9 @@ struct Request {
   std::string body;     ///< A JSON object.
 };
 
+/// A request that carries this build's client id and token.
+Request make_request(const std::string& path, const std::string& session, const std::string& body);
+
 /// The backend's answer: status 200 with the result, or another with a reason and a message.
 struct Response {
   int status = 0;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "backend/refusal.h"
-#include "settings.h"
 
 namespace online {
 
@@ -57,8 +56,7 @@ std::string encode(const Json& arguments) {
 template <typename Result = Json>
 Result call(Transport& transport, const char* path, const std::string& token, const Json& arguments,
             const char* pointer = "") {
-  const auto [status, body] =
-      transport.send({path, settings::kClientId, settings::kClientToken, token, encode(arguments)});
+  const auto [status, body] = transport.send(backend::make_request(path, token, encode(arguments)));
   try {
     const Json answer = Json::parse(body);
     if (status != 200) throw CloudError(reason_named(answer.at("reason")), status, answer.at("message"));
@@ -119,8 +117,8 @@ std::vector<BankRecord> CloudClient::query_bank(const std::string& name) {
   return call<std::vector<BankRecord>>(*transport_, "/v1/bank/query", kNoToken, {{"name", name}}, "/records");
 }
 
-void CloudClient::increment_bank(const std::string& token, const std::string& record_id,
-                                 const std::string& key, double amount) {
+void CloudClient::increment_bank(const std::string& token, std::string_view record_id, const std::string& key,
+                                 double amount) {
   call(*transport_, "/v1/bank/increment", token, {{"id", record_id}, {"key", key}, {"amount", amount}});
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/online/cloud_types.h"
@@ -35,7 +36,7 @@ class CloudClient {
   /// The bank records of that name. There is one, called "bank".
   std::vector<BankRecord> query_bank(const std::string& name);
   /// Adds to `key`, which must be "Money2", atomically; returns once the sum is stored.
-  void increment_bank(const std::string& token, const std::string& record_id, const std::string& key,
+  void increment_bank(const std::string& token, std::string_view record_id, const std::string& key,
                       double amount);
 
   /// For quitting: stops waiting for the network, and fails every later call.

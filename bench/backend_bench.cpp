@@ -1,0 +1,88 @@
+// The backend with 100,000 users. Goals: the top 100 in 5 ms, a player's own rank in 20 ms.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "backend/backend.h"
+#include "backend/database.h"
+#include "backend/http_server.h"
+#include "platform/online/cloud_client.h"
+#include "settings.h"
+
+namespace {
+
+constexpr int kUsers = 100'000;
+constexpr char kBoard[] = "Player_PaiHangBang";
+
+/// A database file, removed afterwards, with kUsers users on one board.
+struct CrowdedFile {
+  CrowdedFile() {
+    backend::Database database(path);
+    backend::Transaction transaction(database, backend::Transaction::kWrite);
+    transaction.run(
+        "WITH RECURSIVE counter(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM counter WHERE n < ?) "
+        "INSERT INTO users SELECT n, '玩家' || n, '玩家' || n, '', 2000, 1, 1, '' FROM counter",
+        kUsers);
+    transaction.run("INSERT INTO statistics SELECT ?, id, id * 7919 % 1000003 FROM users", kBoard);
+    transaction.commit();
+  }
+  ~CrowdedFile() { std::filesystem::remove(path); }
+
+  const std::string path =
+      std::filesystem::temp_directory_path() / ("studio-bench-" + std::to_string(getpid()) + ".db");
+};
+
+/// That file embedded and served, and a player in last place, the dearest rank to find.
+struct World {
+  World() { embedded.update_statistics(token, {{kBoard, -1}}); }
+
+  CrowdedFile file;
+  backend::Backend served{{file.path}};
+  backend::HttpServer server{served, {}};
+  online::CloudClient embedded{online::embedded_transport({file.path})};
+  online::CloudClient remote{online::http_transport("http://127.0.0.1:" + std::to_string(server.port()))};
+  const std::string token = embedded.register_user("last", "secret", {2000, 1, 1}).token;
+};
+
+World& world() {
+  static World instance;
+  return instance;
+}
+
+void backend_open(benchmark::State& state) {
+  const backend::Options options{world().file.path};
+  for (auto _ : state) online::embedded_transport(options);
+}
+
+void backend_top_100(benchmark::State& state) {
+  World& game = world();
+  for (auto _ : state) game.embedded.top_entries(kBoard, 0, 100);
+}
+
+void backend_own_rank(benchmark::State& state) {
+  World& game = world();
+  for (auto _ : state) game.embedded.entries_around(game.token, kBoard, 1);
+}
+
+void server_bank_reads(benchmark::State& state) {
+  World& game = world();
+  for (auto _ : state) game.remote.query_bank("bank");
+  state.SetItemsProcessed(state.iterations());
+}
+
+void server_bank_increments(benchmark::State& state) {
+  World& game = world();
+  for (auto _ : state) game.remote.increment_bank(game.token, settings::kBankRecordId, "Money2", 1);
+  state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(backend_open)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(backend_top_100)->Unit(benchmark::kMillisecond);
+BENCHMARK(backend_own_rank)->Unit(benchmark::kMillisecond);
+BENCHMARK(server_bank_reads)->Unit(benchmark::kMillisecond)->Threads(8)->UseRealTime();
+BENCHMARK(server_bank_increments)->Unit(benchmark::kMillisecond)->Threads(8)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/online/cloud_client.h"
+#include "settings.h"
+
+#define EXPECT_FAILS(call, why)                                                     \
+  EXPECT_THAT([&] { call; }, testing::Throws<online::CloudError>(testing::Property( \
+                                 &online::CloudError::reason, online::CloudError::Reason::why)))
+
+inline constexpr char kPassword[] = "correct horse";
+inline constexpr online::BirthDate kBorn{2000, 2, 29};
+inline constexpr double kOpeningPool = 1e9;
+
+inline online::Session join(online::CloudClient& client, const std::string& nickname) {
+  return client.register_user(nickname, kPassword, kBorn);
+}
+
+inline void deposit(online::CloudClient& client, const std::string& token, double amount) {
+  client.increment_bank(token, settings::kBankRecordId, "Money2", amount);
+}
+
+inline double pool(online::CloudClient& client) { return client.query_bank("bank").at(0).Money2; }
+
+/// A test with a folder of its own for a database.
+class CloudFixture : public testing::Test {
+ protected:
+  ~CloudFixture() override { std::filesystem::remove_all(folder_); }
+
+  const std::string folder_ = make_folder();
+  const std::string database_ = folder_ + "/cloud.db";
+
+ private:
+  static std::string make_folder() {
+    std::string pattern = testing::TempDir() + "studio-cloud-XXXXXX";
+    return mkdtemp(pattern.data());
+  }
+};

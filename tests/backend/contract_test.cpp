@@ -1,0 +1,170 @@
+// What a client may rely on, wherever the backend runs.
+
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <thread>
+
+#include "cloud_fixture.h"
+#include "server_process.h"
+
+namespace online {
+namespace {
+
+using Board = std::vector<BoardEntry>;
+
+class Contract : public CloudFixture, public testing::WithParamInterface<std::string> {
+ protected:
+  CloudClient connect() {
+    if (GetParam() == "Embedded")
+      return CloudClient(embedded_transport({database_, backend::HashCost::kMinimum}));
+    if (!server_) server_.emplace(database_);
+    return CloudClient(http_transport(server_->url()));
+  }
+
+  std::optional<ServerProcess> server_;
+  CloudClient client_ = connect();
+};
+
+INSTANTIATE_TEST_SUITE_P(Backend, Contract, testing::Values("Embedded", "Server"),
+                         [](const auto& test) { return test.param; });
+
+TEST_P(Contract, ASessionLastsUntilItsOwnLogout) {
+  const Session first = join(client_, "小明");
+  EXPECT_EQ(first.user, (User{first.user.id, "小明", "小明", "", kBorn}));
+  const Session second = client_.log_in("小明", kPassword);
+  EXPECT_EQ(connect().current_user(first.token), first.user);
+
+  client_.log_out(first.token);
+  EXPECT_FAILS(client_.current_user(first.token), kNoSession);
+  EXPECT_EQ(client_.current_user(second.token), first.user);
+}
+
+TEST_P(Contract, RegistrationSaysWhatIsWrong) {
+  const std::string longest = "一二三四五六七八九十一二三四五六";
+  join(client_, longest);
+  EXPECT_FAILS(join(client_, longest), kNameTaken);
+  for (const std::string& name :
+       std::vector<std::string>{"", longest + "七", " a", "a ", "a\nb", "a\u200Bb", {"a\0b", 3}})
+    EXPECT_FAILS(join(client_, name), kBadNickname) << name;
+  EXPECT_FAILS(join(client_, "\xFF"), kBadRequest);
+  for (const std::string& password : {std::string("五个字不够"), std::string(65, 'x')})
+    EXPECT_FAILS(client_.register_user("a", password, kBorn), kBadPassword);
+  for (const BirthDate date : {BirthDate{2001, 2, 29}, {1899, 1, 1}, {9000, 1, 1}, {2000, 257, 1}, {}})
+    EXPECT_FAILS(client_.register_user("a", kPassword, date), kBadBirthDate) << date.year;
+  EXPECT_FAILS(client_.log_in("a", kPassword), kWrongNameOrPassword);
+}
+
+TEST_P(Contract, FiveWrongPasswordsLockThatAccountAlone) {
+  join(client_, "a");
+  join(client_, "b");
+  for (int i = 0; i < 5; ++i) EXPECT_FAILS(client_.log_in("a", "a guess"), kWrongNameOrPassword);
+  EXPECT_FAILS(client_.log_in("a", kPassword), kTooManyAttempts);
+  EXPECT_NO_THROW(client_.log_in("b", kPassword));
+}
+
+TEST_P(Contract, AUserSavesOnlyTheirOwnWritableKeys) {
+  const Session own = join(client_, "a");
+  const Session other = join(client_, "b");
+  const std::string sly = "', avatar='x' --";
+  const User saved = client_.save_user_keys(own.token, {{"username", sly}, {"avatar", "cat"}});
+  EXPECT_EQ(saved, (User{own.user.id, sly, "a", "cat", kBorn}));
+
+  EXPECT_FAILS(client_.save_user_keys(own.token, {{"avatar", "dog"}, {"nickname", "c"}}), kForbidden);
+  EXPECT_FAILS(client_.save_user_keys(other.token, {{"username", "a"}}), kNameTaken);
+  EXPECT_EQ(client_.current_user(own.token), saved);
+  EXPECT_EQ(client_.current_user(other.token), other.user);
+  EXPECT_EQ(client_.save_user_keys(own.token, {{"username", "a"}}).username, "a");
+}
+
+TEST_P(Contract, TwoClientsSeeEachOtherOnABoard) {
+  CloudClient other = connect();
+  const std::string a = join(client_, "a").token, b = join(other, "b").token, c = join(other, "c").token;
+  other.update_statistics(c, {{"money", -5}});
+  other.update_statistics(b, {{"money", 1e16 + 2}, {"tax", 1}});
+  client_.update_statistics(a, {{"money", -5}});
+  other.save_user_keys(b, {{"username", "首富"}});
+
+  const Board board{{0, 1e16 + 2, "首富"}, {1, -5, "a"}, {2, -5, "c"}};
+  EXPECT_EQ(client_.top_entries("money", 0, 100), board);
+  EXPECT_EQ(other.top_entries("money", 1, 1), Board{board[1]});
+  EXPECT_EQ(client_.entries_around(a, "money", 1), Board{board[1]});
+  EXPECT_EQ(other.entries_around(c, "money", 1), Board{board[2]});
+  EXPECT_EQ(client_.entries_around(a, "money", 3), board);
+  EXPECT_EQ(other.entries_around(b, "money", 3), board);
+  EXPECT_EQ(client_.entries_around(a, "tax", 1), Board{});
+  EXPECT_EQ(client_.top_entries("unused", 0, 100), Board{});
+}
+
+TEST_P(Contract, ABoardKeepsTheHighestValueUnlessOverwritten) {
+  const std::string token = join(client_, "a").token;
+  const auto after = [&](double value, bool overwrite) {
+    client_.update_statistics(token, {{"money", value}}, overwrite);
+    return client_.top_entries("money", 0, 1).at(0).value;
+  };
+  EXPECT_EQ(after(10, false), 10);
+  EXPECT_EQ(after(5, false), 10);
+  EXPECT_EQ(after(20.5, false), 20.5);
+  EXPECT_EQ(after(5, true), 5);
+}
+
+TEST_P(Contract, OnlyThePoolChangesAndItStaysFinite) {
+  using Limits = std::numeric_limits<double>;
+  const std::string token = join(client_, "a").token;
+  deposit(client_, token, -0.5);
+  EXPECT_FAILS(client_.increment_bank(token, settings::kBankRecordId, "Lixi", 1), kForbidden);
+  EXPECT_FAILS(client_.increment_bank(token, "another", "Money2", 1), kNotFound);
+  EXPECT_FAILS(deposit(client_, token, Limits::quiet_NaN()), kBadRequest);
+  EXPECT_FAILS(deposit(client_, token, Limits::infinity()), kBadRequest);
+
+  const BankRecord bank = connect().query_bank("bank").at(0);
+  EXPECT_EQ(bank.Money2, kOpeningPool - 0.5);
+  EXPECT_EQ(bank.Lixi, 0.001);
+  EXPECT_THAT((std::vector{bank.Zixun1, bank.Zixun2, bank.Zixun3}), testing::Each(testing::Ne("")));
+  EXPECT_TRUE(client_.query_bank("' OR 1=1 --").empty());
+
+  deposit(client_, token, Limits::max());
+  EXPECT_FAILS(deposit(client_, token, Limits::max()), kBadRequest);
+}
+
+TEST_P(Contract, EveryWriteNeedsASession) {
+  join(client_, "a");
+  for (const std::string& token : {std::string(), std::string(64, '0')}) {
+    EXPECT_FAILS(deposit(client_, token, 1), kNoSession);
+    EXPECT_FAILS(client_.update_statistics(token, {{"money", 1}}), kNoSession);
+    EXPECT_FAILS(client_.save_user_keys(token, {{"username", "b"}}), kNoSession);
+  }
+  EXPECT_EQ(pool(client_), kOpeningPool);
+}
+
+TEST_P(Contract, ConcurrentIncrementsSumExactly) {
+  const std::string token = join(client_, "a").token;
+  std::vector<std::jthread> players;
+  for (int amount = 1; amount <= 8; ++amount)
+    players.emplace_back([&, amount] {
+      for (int i = 0; i < 20; ++i) deposit(client_, token, amount);
+    });
+  players.clear();
+  EXPECT_EQ(pool(client_), kOpeningPool + 20 * 36);
+}
+
+TEST_P(Contract, TheFilesArePrivateAndHoldNoSecret) {
+  const std::string token = join(client_, "a").token;
+  std::string stored;
+  for (const auto& file : std::filesystem::directory_iterator(folder_)) {
+    EXPECT_EQ(file.status().permissions(), std::filesystem::perms{0600}) << file;
+    std::ifstream bytes(file.path(), std::ios::binary);
+    stored.append(std::istreambuf_iterator<char>(bytes), {});
+  }
+  EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
+  EXPECT_EQ(stored.find(kPassword), std::string::npos);
+  EXPECT_EQ(stored.find(token), std::string::npos);
+}
+
+TEST_P(Contract, NothingIsSentAfterAnAbort) {
+  client_.abort();
+  EXPECT_FAILS(pool(client_), kUnreachable);
+}
+
+}  // namespace
+}  // namespace online

@@ -1,0 +1,62 @@
+// Requests that the game's own client would never make.
+
+#include "backend/backend.h"
+#include "cloud_fixture.h"
+
+namespace backend {
+namespace {
+
+class Requests : public CloudFixture {
+ protected:
+  const Options options_{database_, HashCost::kMinimum, std::chrono::milliseconds{0}};
+  online::CloudClient client_{online::embedded_transport(options_)};
+  const std::string token_ = join(client_, "a").token;
+  Backend backend_{options_};
+};
+
+TEST_F(Requests, ABadOneGetsAReasonAndChangesNothing) {
+  const struct {
+    std::string path;
+    std::string body;
+    int status;
+  } cases[] = {
+      {"/v1/nowhere", "{}", 404},
+      {"/v1/user", "", 400},
+      {"/v1/user", "[]", 400},
+      {"/v1/user", std::string(2000, '[') + std::string(2000, ']'), 400},
+      {"/v1/user", "{}" + std::string(kMaxBodySize, ' '), 413},
+      {"/v1/login", R"({"nickname": "a"})", 400},
+      {"/v1/login", R"({"nickname": "a", "password": 1})", 400},
+      {"/v1/statistics/top", R"({"statistic": "money", "skip": -1, "limit": 1})", 400},
+      {"/v1/statistics/top", R"({"statistic": "money", "skip": 1e30, "limit": 1})", 400},
+      {"/v1/statistics/top", R"({"statistic": "money", "skip": 0, "limit": -1})", 400},
+      {"/v1/statistics/around", R"({"statistic": "money", "limit": 101})", 400},
+      {"/v1/statistics/update", R"({"values": {"money": 1e999}, "overwrite": true})", 400},
+      {"/v1/statistics/update", R"({"values": {"money": 1, "tax": "1"}, "overwrite": true})", 400},
+      {"/v1/statistics/update",
+       R"({"values": {"money": 1, ")" + std::string(65, 'z') + R"(": 1}, "overwrite": true})", 400},
+  };
+  for (const auto& [path, body, status] : cases) {
+    const Response response = backend_.handle(make_request(path, token_, body));
+    EXPECT_EQ(response.status, status) << path << ' ' << body;
+    EXPECT_THAT(response.body, testing::HasSubstr("\"reason\""));
+  }
+  EXPECT_TRUE(client_.top_entries("money", 0, 100).empty());
+}
+
+TEST_F(Requests, TheClientIdAndTokenAreChecked) {
+  const auto status_for = [&](std::string_view id, std::string_view token) {
+    return backend_.handle({"/v1/user", std::string(id), std::string(token), token_, "{}"}).status;
+  };
+  EXPECT_EQ(status_for(settings::kClientId, settings::kClientToken), 200);
+  EXPECT_EQ(status_for("another", settings::kClientToken), 401);
+  EXPECT_EQ(status_for(settings::kClientId, ""), 401);
+}
+
+TEST_F(Requests, ALockoutRunsOut) {
+  for (int i = 0; i < 6; ++i) EXPECT_FAILS(client_.log_in("a", "a guess"), kWrongNameOrPassword);
+  EXPECT_NO_THROW(client_.log_in("a", kPassword));
+}
+
+}  // namespace
+}  // namespace backend

@@ -1,0 +1,47 @@
+#include "server_process.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <stdexcept>
+#include <utility>
+
+ServerProcess::ServerProcess(const std::string& database, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {STUDIO_SERVER_PATH, "--db", database, "--listen", "127.0.0.1:0"});
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0 || (process_ = fork()) < 0)
+    throw std::runtime_error("can't start a process");
+  if (process_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
+    dup2(output[1], STDOUT_FILENO);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(output[1]);
+  std::string line;
+  for (char letter = 0; read(output[0], &letter, 1) == 1 && letter != '\n';) line += letter;
+  close(output[0]);
+
+  if (!line.starts_with("listening on ")) throw std::runtime_error("the server did not start");
+  url_ = line.substr(line.rfind(' ') + 1);
+}
+
+ServerProcess::~ServerProcess() {
+  if (process_ == 0) return;
+  EXPECT_EQ(stop(SIGTERM), 0);
+}
+
+int ServerProcess::stop(int signal) {
+  int status = 0;
+  kill(process_, signal);
+  waitpid(std::exchange(process_, 0), &status, 0);
+  return status;
+}
