@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/widget.h"
+
+namespace playtest {
+
+/// A widget that is shown, scrolled away or not.
+struct Shown {
+  ui::Widget* widget;
+  std::string id;          ///< Unique among those shown.
+  std::string row_suffix;  ///< "[n]" inside row n of a list.
+
+  /// Whether this is its id, or another of its names: a second field that holds it, or its handler.
+  bool answers_to(std::string_view name) const;
+};
+
+/// Everything shown under `root`, from the bottom up. A widget without an id of its own is called after the
+/// nearest one above it that has one.
+std::vector<Shown> list_shown(ui::Widget& root);
+
+}  // namespace playtest

@@ -1,0 +1,75 @@
+#include "core/registry.h"
+
+namespace {
+
+constexpr double kMoneyCap = 1e16;
+constexpr ui::Color kPromptColour{126, 92, 32};
+
+}  // namespace
+
+void GameObject_Zong::OnStart() {
+  if (data->GamekaifaYesNo) KaiFaFangShi_Num = data->KaiFaFangShi;
+  promptText->hide();
+  prompt_image->hide();
+}
+
+void GameObject_Zong::ShowPrompt(std::string_view prompt) {
+  Tishikuang->show();
+  promptText->show();
+  promptText->set(prompt);
+  prompt_image->show();
+  StartRoutine(FadeOut());
+}
+
+Routine GameObject_Zong::FadeOut() {
+  co_await Seconds{displayTime};
+  for (float elapsed = 0; elapsed < fadeTime;) {
+    co_await NextFrame{};
+    elapsed += engine::delta_time();
+  }
+  promptText->set_colour(kPromptColour);
+  promptText->hide();
+  prompt_image->hide();
+  Tishikuang->hide();
+}
+
+void GameObject_Zong::Money_Show_Main() {
+  data->Player_Money = std::min(data->Player_Money, kMoneyCap);
+  Money_Text_Show->set(grouped(data->Player_Money));
+}
+
+void GameObject_Zong::Tili_SHow_Main() {
+  int& stamina = data->Player_TiLi;
+  stamina = stamina > data->Player_TiLiMax ? data->Player_TiLiMax : std::max(stamina, 0);
+  TiLi_Text_Show->set(out_of(stamina, data->Player_TiLiMax));
+}
+
+void GameObject_Zong::UpdataBar_Time(float curAmount, int MaxAmount) {
+  Level2->set_fill(curAmount, MaxAmount);
+}
+
+void GameObject_Zong::ShowLevel() {
+  Level->set(data->Player_level);
+  Level_num->set(out_of(data->Player_CurrentXP, data->Player_NeedXP));
+  UpdataBar_Time(to_float(data->Player_CurrentXP), data->Player_NeedXP);
+}
+
+void GameObject_Zong::ShowFans() { Fans_Text->set(grouped(data->Player_Fans)); }
+
+void GameObject_Zong::ShowHaters() { Heifen->set(grouped(data->Player_Heifen)); }
+
+void GameObject_Zong::ShowTechPoints() { Kejidian->set(data->Player_JiNengDian); }
+
+void GameObject_Zong::ShowInRoom(const PlayerData::Beibaoing& item) {
+  FangjianPhoto->child_image(item.Fenlei_Name).set_picture(item.Beijing_Photol);
+}
+
+void GameObject_Zong::ShowModuleCaps(int graphics, int physics, int network) {
+  const auto cap = [](int level) { return cat("最多可分配", level, "点"); };
+  tuxingyinxiaoLevelUp->set(cap(graphics));
+  wulipengzhuagnLevelUp->set(cap(physics));
+  if (data->GameXuanze != kOnline && data->GameXuanze != kSinglePlayer) return;
+  const bool online = data->GameXuanze == kOnline;
+  wangluoyinqingLevelUp->set(online ? cap(network) : "未选择网络开发不可分配");
+  wangluoyinqingLevelUp->set_colour(online ? kAvailableBlue : ui::kRed);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/script.h"
+#include "platform/engine/audio.h"
+
+/// The colours in which the rules say that something is in order, and that a live update is due.
+inline constexpr ui::Color kAvailableBlue{67, 152, 190};
+inline constexpr ui::Color kDueRed{226, 45, 20};
+
+/// The scene registry: the widgets that several features write, the toast, and the money and stamina
+/// displays.
+class GameObject_Zong : public StaticScript<GameObject_Zong> {
+ public:
+  void OnStart() override;
+
+  /// The toast. A second one replaces the text, but the first one's timer still hides the box.
+  void ShowPrompt(std::string_view prompt);
+  /// Caps the money and shows it.
+  void Money_Show_Main();
+  /// Keeps the stamina between 0 and its maximum, and shows it.
+  void Tili_SHow_Main();
+  /// Fills the player's experience bar.
+  void UpdataBar_Time(float curAmount, int MaxAmount);
+
+  void ShowLevel();
+  void ShowFans();
+  void ShowHaters();
+  void ShowTechPoints();
+  /// Draws a backpack item into its place in the room.
+  void ShowInRoom(const PlayerData::Beibaoing& item);
+  /// Says on the allocation page how many points each engine module takes, by the game kind.
+  void ShowModuleCaps(int graphics, int physics, int network);
+
+  // The steps of the new-game wizard, in wizard_steps.cpp.
+
+  // The status bar and the room.
+  ui::Widget* FangjianPhoto = nullptr;  ///< The room, with a named sprite for each furnishing slot.
+  ui::Button* KaifaButton = nullptr;    ///< The develop button.
+  ui::Text* Money_Text_Show = nullptr;
+  ui::Text* TiLi_Text_Show = nullptr;
+  ui::Text* Fans_Text = nullptr;
+  ui::Text* Heifen = nullptr;
+  ui::Text* Kejidian = nullptr;
+  ui::Text* Level = nullptr;
+  ui::Text* Level_num = nullptr;
+  ui::Image* Level2 = nullptr;  ///< The experience bar.
+  ui::Text* Rongyudian = nullptr;
+
+  // The steps of the release road, in release_steps.cpp.
+
+  // The toast.
+  ui::Widget* Tishikuang = nullptr;
+  ui::Image* prompt_image = nullptr;
+  ui::Text* promptText = nullptr;
+  float displayTime = 3;
+  float fadeTime = 1;
+
+  // The wizard.
+  int KaiFaFangShi_Num = kNewIp;  ///< The development mode chosen on the mode page.
+  ui::Toggle* DanJiGame = nullptr;
+  ui::Toggle* WangLuoGame = nullptr;
+
+  // The allocation page.
+  ui::Text* tuxingyinxiaoLevelUp = nullptr;
+  ui::Text* wulipengzhuagnLevelUp = nullptr;
+  ui::Text* wangluoyinqingLevelUp = nullptr;
+
+  // The evaluation and release pages.
+  ui::Button* XuanzePingtai = nullptr;
+  ui::Text* Pingtai_Text = nullptr;
+  ui::Text* PingTai_Huafei_Text = nullptr;
+
+  // The sales card.
+  ui::Widget* Game_Xiaoliang_Panel = nullptr;
+  ui::Text* Shoujia = nullptr;             ///< The price.
+  ui::Text* Banben = nullptr;              ///< The version.
+  ui::Text* GameZhiliangfen = nullptr;     ///< The quality.
+  ui::Text* Yunyingshijian = nullptr;      ///< The days on sale.
+  ui::Text* TishiShifougengxin = nullptr;  ///< Turns red when an update is due.
+  ui::Text* Jinengzhuangbei_Money = nullptr;
+  ui::Text* Chongwujiayuan_Money = nullptr;
+  ui::Text* Pifuchenghao_Money = nullptr;
+
+ private:
+  Routine FadeOut();
+};
+
+/// Holds the click sound that the buttons share.
+class YinXiao : public StaticScript<YinXiao> {
+ public:
+  engine::Sound yinxiao{"Sound/click"};
+};
+
+inline GameObject_Zong& registry() { return GameObject_Zong::Instance(); }
+
+inline void click() { YinXiao::Instance().yinxiao.play(); }
+
+/// `ShowPrompt`, joining texts and numbers: `toast("→本月房租费用", rent, "←")`.
+template <class... Pieces>
+void toast(const Pieces&... pieces) {
+  registry().ShowPrompt(cat(pieces...));
+}

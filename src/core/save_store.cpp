@@ -1,0 +1,59 @@
+#include "core/save_store.h"
+
+#include "core/bootstrap.h"
+#include "core/save_text.h"
+#include "platform/engine/files.h"
+
+using State = SaveFile::State;
+
+State SaveFile::load(PlayerData& into) const {
+  try {
+    const auto text = engine::files::read(path_);
+    if (!text) return State::kMissing;
+    into = from_save_text(*text);
+    return State::kLoaded;
+  } catch (const std::exception& error) {
+    engine::log::error(cat("存档无法读取: ", error.what()));
+  }
+  try {
+    engine::log::error(cat("存档已另存为 ", engine::files::set_aside(path_, ".unreadable-")));
+    return State::kSetAside;
+  } catch (const std::exception& error) {
+    engine::log::error(cat("存档无法另存: ", error.what()));
+    return State::kInTheWay;
+  }
+}
+
+bool SaveFile::write(const PlayerData& saved) const {
+  try {
+    engine::files::write(path_, to_save_text(saved) + '\n');
+    return true;
+  } catch (const std::exception& error) {
+    engine::log::error(cat("保存失败: ", error.what()));
+    return false;
+  }
+}
+
+void SavaController::Init() {
+  Patha = SaveFile::folder_in(First::Instance().Path);
+  engine::log::info(cat("早早早早早", Patha));
+}
+
+bool SavaController::Save(int Order) {
+  if (loaded_ != State::kInTheWay) return SaveFile(Patha, Order).write(*data);
+  engine::log::error("保存失败: 无法读取的存档仍在原处");
+  return false;
+}
+
+void SavaController::Load(int Order) {
+  loaded_ = SaveFile(Patha, Order).load(*data);
+  if (loaded_ != State::kMissing) return;
+  engine::log::info("需要创建playerdata么");
+  Save(Order);
+}
+
+std::string_view SavaController::LoadNotice() const {
+  if (loaded_ == State::kSetAside) return "→存档无法读取，已另存备份，开始新游戏←";
+  if (loaded_ == State::kInTheWay) return "→存档无法读取，本次游戏不会保存←";
+  return "";
+}

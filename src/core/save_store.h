@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/script.h"
+
+/// The one slot that the game uses.
+inline constexpr int kSlot = 0;
+
+/// The file of a save slot. Its text is replaced in one step, and one that can't be read is never replaced.
+class SaveFile {
+ public:
+  enum class State {
+    kMissing,
+    kLoaded,
+    kSetAside,  ///< It could not be read, and now lies beside its place under another name.
+    kInTheWay,  ///< It could neither be read nor set aside.
+  };
+
+  /// The saves folder in a data folder, with a closing slash.
+  static std::string folder_in(std::string_view data_directory) { return cat(data_directory, "/Saves/"); }
+
+  SaveFile(std::string_view saves_folder, int slot) : path_(cat(saves_folder, slot, "/PlayerData.save")) {}
+
+  const std::string& path() const { return path_; }
+
+  /// Changes `into` only when the result is `kLoaded`.
+  State load(PlayerData& into) const;
+
+  /// Returns whether the record is on disk; a failure is logged.
+  bool write(const PlayerData& saved) const;
+
+ private:
+  std::string path_;
+};
+
+/// The save store: writes and reads the bootstrap's record.
+class SavaController : public StaticScript<SavaController> {
+ public:
+  void Init();
+
+  /// Returns whether the record is on disk. A failure is logged and stops nothing.
+  bool Save(int Order);
+
+  /// Replaces the record with the slot's. Without a readable file, the new game goes on.
+  void Load(int Order);
+
+  /// What the player must be told about the last load; empty when all was well.
+  std::string_view LoadNotice() const;
+
+  std::string Patha;  ///< The saves folder.
+
+ private:
+  SaveFile::State loaded_ = SaveFile::State::kMissing;
+};
+
+/// A save point.
+inline bool save_game() { return SavaController::Instance().Save(kSlot); }

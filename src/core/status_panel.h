@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/script.h"
+
+/// The top of health, mood and satiety.
+inline constexpr int kFullVital = 100;
+
+/// The status panel: the developer's attributes and vitals, sleep, the help pages and the ways out.
+class PlayerXinXi : public StaticScript<PlayerXinXi> {
+ public:
+  void Playerxinxi_Show();  ///< Fills the panel.
+
+  void UpdataBar_Jiankangzhi(float curAmount, int MaxAmount) { Jiankangzhi->set_fill(curAmount, MaxAmount); }
+  void UpdataBar_Xinqingzhi(float curAmount, int MaxAmount) { Xinqingzhi->set_fill(curAmount, MaxAmount); }
+  void UpdataBar_Baofu(float curAmount, int MaxAmount) { Baofu->set_fill(curAmount, MaxAmount); }
+  // A bar together with its text.
+  void ShowHealth();
+  void ShowMood();
+  void ShowSatiety();
+
+  void TimeChange();  ///< Sets the frame rate.
+  void huifu();       ///< Switches the develop button on.
+  void EveryDayJiangli() {}
+
+  void CaozuoshuomingButton() { ShowHelp(true); }   ///< The help page on how to play.
+  void ShuzhishuomingButton() { ShowHelp(false); }  ///< The help page on the figures.
+  void Shuijiao();                                  ///< Goes to sleep.
+  void Tuichuyouxi();                               ///< Saves and quits.
+  void Fanhuizhucaidan();                           ///< Saves and goes back to the menu.
+
+  ui::Text* PlayerName_Text = nullptr;
+  ui::Text* PlayerLevel_Text = nullptr;
+  ui::Text* Liliang_Text = nullptr;  ///< Strength.
+  ui::Text* Naili_Text = nullptr;    ///< Endurance.
+  ui::Text* Playerdaima_Text = nullptr;
+  ui::Text* Playercehua_Text = nullptr;
+  ui::Text* Meishushuiping_Text = nullptr;
+  ui::Text* Koucai_Text = nullptr;
+  ui::Text* Jinjiang_Text = nullptr;  ///< Gold, silver and bronze medals.
+  ui::Text* yinjiang_Text = nullptr;
+  ui::Text* tongjiang_Text = nullptr;
+  ui::Image* Jiankangzhi = nullptr;  ///< The bars of health, mood and satiety.
+  ui::Image* Xinqingzhi = nullptr;
+  ui::Image* Baofu = nullptr;
+  ui::Text* JiankangzhiText = nullptr;
+  ui::Text* XinqingzhiText = nullptr;
+  ui::Text* BaofuText = nullptr;
+  ui::Text* fangzu = nullptr;  ///< The rent.
+  ui::Widget* ZhujueSleep = nullptr;
+  ui::Widget* Zhujuegongzuo = nullptr;
+  ui::Button* Sleep_Button = nullptr;
+  ui::Widget* Caozuoshuoming_Panel = nullptr;
+  ui::Widget* Shuzhishuoming_Panel = nullptr;
+
+ private:
+  void ShowHelp(bool on_playing);
+  void SetAsleep(bool asleep);
+  Routine Shuijiaoo();
+  void shuijiao_Main();  ///< One hour of sleep.
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// Numbers as the player reads them. No format prints "-0".
+namespace engine {
+
+/// The formats "N0" and "#,0": a whole number grouped by commas; halves round away from zero.
+std::string grouped(double value);
+
+/// Up to `digits` significant digits without trailing zeros; very large and small values read "1E+16".
+std::string general(double value, int digits);
+
+/// The default format: up to 15 significant digits, 7 for a float.
+std::string to_text(double value);
+std::string to_text(float value);
+std::string to_text(int value);
+std::string to_text(std::int64_t value);
+inline std::string_view to_text(std::string_view text) { return text; }
+
+/// Joins texts and numbers, the numbers in the default format: `cat("LV：", level)`.
+template <class... Pieces>
+std::string cat(const Pieces&... pieces) {
+  std::string text;
+  ((text += to_text(pieces)), ...);
+  return text;
+}
+
+/// "74/99".
+inline std::string out_of(int value, int maximum) { return cat(value, "/", maximum); }
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "platform/online/cloud.h"
+
+#include <filesystem>
+
+#include "platform/engine/files.h"
+#include "platform/engine/guard.h"
+#include "platform/online/cloud_client.h"
+#include "platform/online/worker.h"
+#include "settings.h"
+
+namespace online {
+namespace {
+
+Cloud* live = nullptr;
+
+/// The session token on this device, in a file that only its owner can read. It is kept with the address of
+/// the server that gave it out, and is never sent to another.
+class StoredLogin {
+ public:
+  explicit StoredLogin(const CloudOptions& options)
+      : file_(options.data_directory + "/login"), heading_(options.server_url + '\n') {
+    engine::guarded([this] {
+      const std::string content = engine::files::read(file_).value_or("");
+      if (content.starts_with(heading_)) token_ = content.substr(heading_.size());
+    });
+  }
+
+  const std::string& token() const { return token_; }
+
+  /// The login holds for this run even if it can't be stored.
+  User keep(const Session& session) {
+    token_ = session.token;
+    engine::guarded(
+        [this] { engine::files::write(file_, heading_ + token_, engine::files::Access::kOwnerOnly); });
+    return session.user;
+  }
+
+  /// Returns the token that it held.
+  std::string forget() {
+    engine::guarded([this] { engine::files::remove(file_); });
+    return std::exchange(token_, {});
+  }
+
+ private:
+  std::string file_;
+  std::string heading_;
+  std::string token_;
+};
+
+/// None when the embedded database can't be opened: the game still runs, and its requests fail.
+std::unique_ptr<CloudClient> connect(const CloudOptions& options) {
+  if (!options.server_url.empty()) return std::make_unique<CloudClient>(http_transport(options.server_url));
+  std::unique_ptr<CloudClient> client;
+  engine::guarded([&] {
+    std::filesystem::create_directories(options.data_directory);
+    client = std::make_unique<CloudClient>(
+        embedded_transport({.database = options.data_directory + "/online.sqlite",
+                            .hash_cost = options.cheap_password_hash ? backend::HashCost::kMinimum
+                                                                     : backend::HashCost::kInteractive}));
+  });
+  return client;
+}
+
+}  // namespace
+
+struct Cloud::Connection {
+  std::unique_ptr<CloudClient> client;
+  StoredLogin login;  ///< Only the worker touches it.
+  Worker worker = {};
+};
+
+Cloud::Cloud(const CloudOptions& options)
+    : connection_(new Connection{connect(options), StoredLogin(options)}) {
+  live = this;
+}
+
+Cloud::~Cloud() {
+  live = nullptr;
+  if (connection_->client) connection_->client->abort();
+}
+
+template <class T, class Request>
+Cloud::Answer<T> Cloud::ask(Request request) {
+  Answer<T> answer;
+  connection_->worker.post([answer, request = std::move(request), &connection = *connection_] {
+    answer.settle([&]() -> T {
+      if (!connection.client)
+        throw CloudError(CloudError::Reason::kUnreachable, 0, "the backend is not open");
+      if constexpr (std::is_same_v<T, engine::Done>) {
+        request(*connection.client, connection.login);
+        return {};
+      } else {
+        return request(*connection.client, connection.login);
+      }
+    });
+  });
+  return answer;
+}
+
+Cloud::Answer<User> Cloud::register_user(std::string nickname, std::string password, BirthDate birth_date) {
+  return ask<User>([nickname = std::move(nickname), password = std::move(password), birth_date](
+                       CloudClient& client, StoredLogin& login) {
+    return login.keep(client.register_user(nickname, password, birth_date));
+  });
+}
+
+Cloud::Answer<User> Cloud::log_in(std::string nickname, std::string password) {
+  return ask<User>(
+      [nickname = std::move(nickname), password = std::move(password)](
+          CloudClient& client, StoredLogin& login) { return login.keep(client.log_in(nickname, password)); });
+}
+
+Cloud::Answer<> Cloud::log_out() {
+  return ask<engine::Done>([](CloudClient& client, StoredLogin& login) {
+    if (const std::string token = login.forget(); !token.empty()) client.log_out(token);
+  });
+}
+
+Cloud::Answer<std::optional<User>> Cloud::current_user() {
+  return ask<std::optional<User>>([](CloudClient& client, StoredLogin& login) -> std::optional<User> {
+    if (login.token().empty()) return std::nullopt;
+    try {
+      return client.current_user(login.token());
+    } catch (const CloudError& error) {
+      if (error.reason() != CloudError::Reason::kNoSession) throw;
+      login.forget();
+      return std::nullopt;
+    }
+  });
+}
+
+Cloud::Answer<> Cloud::save_user(User user) {
+  return ask<engine::Done>([user = std::move(user)](CloudClient& client, StoredLogin& login) {
+    client.save_user_keys(login.token(), {{"username", user.username}});
+  });
+}
+
+Cloud::Answer<> Cloud::update_statistics(Statistics statistics) {
+  return ask<engine::Done>([statistics = std::move(statistics)](CloudClient& client, StoredLogin& login) {
+    client.update_statistics(login.token(), {statistics.begin(), statistics.end()});
+  });
+}
+
+Cloud::Answer<std::vector<BoardEntry>> Cloud::top_entries(std::string_view statistic, int skip, int limit) {
+  return ask<std::vector<BoardEntry>>(
+      [board = std::string(statistic), skip, limit](CloudClient& client, StoredLogin&) {
+        return client.top_entries(board, skip, limit);
+      });
+}
+
+Cloud::Answer<std::vector<BoardEntry>> Cloud::entries_around_user(std::string_view statistic, int limit) {
+  return ask<std::vector<BoardEntry>>(
+      [board = std::string(statistic), limit](CloudClient& client, StoredLogin& login) {
+        return client.entries_around(login.token(), board, limit);
+      });
+}
+
+Cloud::Answer<std::vector<BankRecord>> Cloud::query_bank() {
+  return ask<std::vector<BankRecord>>(
+      [](CloudClient& client, StoredLogin&) { return client.query_bank("bank"); });
+}
+
+Cloud::Answer<> Cloud::add_to_pool(double amount) {
+  return ask<engine::Done>([amount](CloudClient& client, StoredLogin& login) {
+    client.increment_bank(login.token(), std::string(settings::kBankRecordId), "Money2", amount);
+  });
+}
+
+void Cloud::wait_until_idle() const { connection_->worker.wait_until_idle(); }
+
+Cloud& cloud() {
+  if (!live) throw std::logic_error("the cloud is not set up");
+  return *live;
+}
+
+}  // namespace online

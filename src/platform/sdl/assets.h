@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/painter.h"
+
+struct SDL_Surface;
+
+namespace sdl {
+
+class Fonts;
+
+/// The fonts, and the pictures of the resource store.
+class Assets : public ui::Metrics {
+ public:
+  /// Finds the resource store beside the program. Throws when it or a Chinese font is missing.
+  Assets();
+  ~Assets() override;
+
+  float advance(char32_t character, bool bold) override;
+  std::optional<ui::Vec2> picture_size(std::string_view path) override;
+
+  /// The pictures that were asked for and are not there.
+  std::vector<std::string> missing_pictures() const;
+
+  Fonts& fonts() { return *fonts_; }
+
+  /// Draws a picture to cover at least this many pixels. The caller frees it; none when it can't be drawn.
+  SDL_Surface* rasterise(std::string_view path, int width, int height);
+
+ private:
+  std::unique_ptr<Fonts> fonts_;
+  std::map<std::string, std::optional<ui::Vec2>, std::less<>> picture_sizes_;
+};
+
+}  // namespace sdl

@@ -1,0 +1,166 @@
+#include "platform/sdl/canvas.h"
+
+#include <cmath>
+
+#include "platform/sdl/fonts.h"
+
+namespace sdl {
+namespace {
+
+constexpr ui::Color kSurround = ui::Color::hex(0x2A1D17);
+constexpr float kCachedScreenfuls = 6;
+
+int nearest(float value) { return static_cast<int>(std::lround(value)); }
+
+/// Makes `key` the bytes of these values.
+template <class... Values>
+void set_key(std::string& key, const Values&... values) {
+  key.clear();
+  (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+}
+
+/// An outlined disc with smooth edges, whose quarters are the corners of a shape.
+Surface disc(int radius, int border, ui::Color fill, ui::Color outline) {
+  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 2 * radius, 2 * radius, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) return surface;
+  auto* pixel = static_cast<Uint32*>(surface->pixels);
+  for (int y = -radius; y < radius; ++y) {
+    for (int x = -radius; x < radius; ++x) {
+      const float distance = std::hypot(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F);
+      const auto within = [&](int reach) {
+        return std::clamp(static_cast<float>(reach) - distance + 0.5F, 0.F, 1.F);
+      };
+      const float inner = within(radius - border) * fill.a;
+      const float ring = (within(radius) - within(radius - border)) * outline.a;
+      const ui::Color colour = ring > 0 ? fill.mixed(outline, ring / (inner + ring)) : fill;
+      *pixel++ = SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b,
+                             static_cast<Uint8>(nearest(inner + ring)));
+    }
+  }
+  return surface;
+}
+
+}  // namespace
+
+Canvas::Canvas(SDL_Renderer* renderer, Assets& assets)
+    : renderer_(renderer), assets_(assets), cache_(renderer) {}
+
+void Canvas::draw(ui::Stage& stage) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (width <= 0 || height <= 0) return;
+  const ui::Vec2 output{static_cast<float>(width), static_cast<float>(height)};
+  scale_ = std::min(output.x / ui::kCanvas.x, output.y / ui::kCanvas.y);
+  const ui::Vec2 used = ui::kCanvas * scale_;
+  origin_ = {std::floor((output.x - used.x) / 2), std::floor((output.y - used.y) / 2)};
+
+  SDL_SetRenderDrawColor(renderer_, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+  SDL_RenderClear(renderer_);
+  stage.render(*this);
+  cache_.trim(static_cast<std::size_t>(kCachedScreenfuls * 4 * used.x * used.y));
+}
+
+SDL_Rect Canvas::to_pixels(const ui::Rect& area) const {
+  const int left = nearest(origin_.x + area.x * scale_);
+  const int top = nearest(origin_.y + area.y * scale_);
+  return {left, top, nearest(origin_.x + area.right() * scale_) - left,
+          nearest(origin_.y + area.bottom() * scale_) - top};
+}
+
+void Canvas::clip(const ui::Rect& area) {
+  const SDL_Rect pixels = to_pixels(area);
+  SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
+void Canvas::fill(const SDL_Rect& area, ui::Color colour) {
+  if (colour.a == 0 || SDL_RectEmpty(&area)) return;
+  SDL_SetRenderDrawBlendMode(renderer_, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+  SDL_RenderFillRect(renderer_, &area);
+}
+
+void Canvas::shape(const ui::Rect& area, const ui::Look& look) {
+  const SDL_Rect box = to_pixels(area);
+  if (SDL_RectEmpty(&box)) return;
+  const int half = std::min(box.w, box.h) / 2;
+  const bool outlined = look.border.a > 0 && look.border_width > 0;
+  const int edge = outlined ? std::min(half, std::max(1, nearest(look.border_width * scale_))) : 0;
+  const int round = std::clamp(nearest(look.radius * scale_), edge, half);
+  const auto [x, y, w, h] = box;
+
+  // Nine pieces that don't overlap, so that a translucent shape comes out even.
+  if (round > 0) corners(box, round, edge, look);
+  fill({x + round, y, w - 2 * round, edge}, look.border);
+  fill({x + round, y + h - edge, w - 2 * round, edge}, look.border);
+  fill({x, y + round, edge, h - 2 * round}, look.border);
+  fill({x + w - edge, y + round, edge, h - 2 * round}, look.border);
+  fill({x + round, y + edge, w - 2 * round, round - edge}, look.fill);
+  fill({x + edge, y + round, w - 2 * edge, h - 2 * round}, look.fill);
+  fill({x + round, y + h - round, w - 2 * round, round - edge}, look.fill);
+}
+
+void Canvas::corners(const SDL_Rect& box, int radius, int border, const ui::Look& look) {
+  set_key(key_, 'c', radius, border, look.fill, look.border);
+  const auto* entry = cache_.find(key_);
+  if (!entry) entry = &cache_.store(key_, disc(radius, border, look.fill, look.border));
+  for (const int down : {0, 1}) {
+    for (const int across : {0, 1}) {
+      const SDL_Rect quarter{across * radius, down * radius, radius, radius};
+      const SDL_Rect place{box.x + across * (box.w - radius), box.y + down * (box.h - radius), radius,
+                           radius};
+      SDL_RenderCopy(renderer_, entry->texture.get(), &quarter, &place);
+    }
+  }
+}
+
+void Canvas::text(std::u32string_view line, ui::Vec2 baseline_start, ui::Font font, ui::Color colour,
+                  float zoom) {
+  const int pixel_size = std::max(1, nearest(font.size * scale_));
+  const auto zoomed = [&](int pixels) { return nearest(static_cast<float>(pixels) * zoom); };
+  ui::Vec2 pen = origin_ + baseline_start * scale_;
+  for (const char32_t character : line) {
+    set_key(key_, 'g', character, pixel_size, font.bold);
+    const auto* entry = cache_.find(key_);
+    if (!entry) {
+      Fonts::Glyph glyph = assets_.fonts().render(character, font.bold, pixel_size);
+      entry = &cache_.store(key_, std::move(glyph.pixels), glyph.corner);
+    }
+    if (SDL_Texture* texture = entry->texture.get()) {
+      const auto [x, y, w, h] = entry->area;
+      const SDL_Rect place{nearest(pen.x) + zoomed(x), nearest(pen.y) + zoomed(y), zoomed(w), zoomed(h)};
+      SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+      SDL_SetTextureAlphaMod(texture, colour.a);
+      SDL_RenderCopy(renderer_, texture, nullptr, &place);
+    }
+    pen.x += assets_.advance(character, font.bold) * font.size * scale_ * zoom;
+  }
+}
+
+void Canvas::picture(std::string_view path, const ui::Rect& area, float alpha, float zoom) {
+  SDL_Rect place = to_pixels(area);
+  place.w = nearest(area.w * scale_);
+  place.h = nearest(area.h * scale_);
+  const int width = nearest(area.w * scale_ / zoom);
+  const int height = nearest(area.h * scale_ / zoom);
+  if (width <= 0 || height <= 0) return;
+
+  set_key(key_, 'p', width, height);
+  key_ += path;
+  const auto* entry = cache_.find(key_);
+  if (!entry) entry = &cache_.store(key_, Surface(assets_.rasterise(path, width, height)));
+  SDL_Texture* texture = entry->texture.get();
+  if (!texture) return;
+
+  // Rounding may leave the drawing a pixel larger than its place: copy it as it is, to keep it sharp.
+  if (zoom == 1 && entry->area.w - width <= 2 && entry->area.h - height <= 2) {
+    place.w = entry->area.w;
+    place.h = entry->area.h;
+  }
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(texture, entry->opaque && alpha == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(nearest(255 * alpha)));
+  SDL_RenderCopy(renderer_, texture, nullptr, &place);
+}
+
+}  // namespace sdl

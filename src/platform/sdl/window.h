@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "platform/sdl/assets.h"
+#include "platform/ui/stage.h"
+
+namespace sdl {
+
+/// The game's window and the device behind it.
+class Window {
+ public:
+  /// Throws when there is no display.
+  Window(const std::string& title, Assets& assets);
+  ~Window();
+
+  engine::Host& host();
+
+  /// Runs frames until the game, the player or a signal asks to quit, and then raises the quit step.
+  void run(engine::Engine& engine, ui::Stage& stage);
+
+ private:
+  class Device;
+
+  std::unique_ptr<Device> device_;
+};
+
+/// The folder where this device keeps the app's data, without a closing slash.
+std::string default_data_directory();
+
+}  // namespace sdl

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/engine/format.h"
+#include "platform/ui/widget.h"
+
+namespace ui {
+
+/// A label. A text that is too long for its box wraps if it may, and shrinks otherwise.
+class Text : public Widget {
+ public:
+  struct Style {
+    Font font;
+    Align align = Align::kStart;
+    bool wraps = false;
+  };
+
+  std::string_view kind() const override { return "text"; }
+
+  /// Shows texts and numbers joined, the numbers in the default format: `set("LV：", level)`.
+  template <class... Pieces>
+  void set(const Pieces&... pieces) {
+    assign(engine::cat(pieces...));
+  }
+  const std::string& text() const { return text_; }
+
+  void set_colour(Color colour);
+  Color colour() const { return colour_; }
+
+  Style& edit_style();
+  const Style& style() const { return style_; }
+
+  /// Whether the text is cut off even at the smallest size, as of the last layout.
+  bool clipped() const { return clipped_; }
+  /// The font size that fits, as of the last layout.
+  float fitted_size() const { return fitted_.size; }
+
+ protected:
+  float content_width() override;
+  float content_height(float width) override;
+  void arrange(const Rect& content) override;
+  void paint(const Brush& brush) override;
+
+ private:
+  void assign(std::string text);
+  std::vector<std::u32string> lines(Font font, float width) const;
+
+  std::string text_;
+  Color colour_ = kBlack;
+  Style style_;
+  Font fitted_;
+  std::vector<std::u32string> lines_;
+  bool clipped_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,5 @@
+#include "scenes/scenes.h"
+
+void add_factory_components(engine::Scene& /*scene*/) {}
+
+void build_factory_screens() {}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "platform/online/adverts.h"
+#include "platform/online/cloud.h"
+#include "platform/ui/stage.h"
+
+/// The whole game without a window: its services, its stage and the engine with both scenes defined.
+struct Game {
+  Game(engine::Host& host, ui::Metrics& metrics, const online::CloudOptions& options);
+
+  online::Cloud cloud;
+  online::Adverts adverts;
+  ui::Stage stage;
+  engine::Engine engine;
+};

@@ -1,0 +1,61 @@
+#include "scenes/home/home.h"
+#include "scenes/kit/kit.h"
+
+namespace {
+
+using namespace kit;
+
+// Where the places of the city lead.
+
+Action open_gym() {
+  return {};
+}
+
+Action open_hospital() {
+  return {};
+}
+
+Action open_bank() {
+  return {};
+}
+
+Action open_side_jobs() {
+  return {};
+}
+
+Action open_outings() {
+  return {};
+}
+
+Action open_food_stall() {
+  return {};
+}
+
+Action open_charity() {
+  return {};
+}
+
+constexpr ui::Vec2 kMapSize{640, 880};
+
+/// A building on its plot, above its name.
+Node place(std::string_view building, std::string_view name, ui::Vec2 plot, const Action& action) {
+  const Node plate = strong(name).font(24).centred().pad(18, 0).height(42).look({kPaper, kInk, 3, 21}).at(kCentre, kStart);
+  return tap_area({picture(building, 180, 160), plate}, action).gap(0).floating(kStart, kStart, plot);
+}
+
+}  // namespace
+
+void build_city_map() {
+  dialog("城市地图", into_panel("city_map"), {
+      stack({
+          picture("Ditu/城市", kMapSize.x, kMapSize.y),
+          place("Ditu/体育馆", "体育馆", {30, 30}, open_gym()),
+          place("Ditu/医院", "医院", {430, 30}, open_hospital()),
+          place("Ditu/银行", "银行", {230, 190}, open_bank()),
+          place("Ditu/打工", "打工赚钱", {30, 350}, open_side_jobs()),
+          place("Ditu/公园", "寻找灵感", {430, 350}, open_outings()),
+          place("Ditu/小吃摊", "小吃摊", {70, 640}, open_food_stall()),
+          place("Ditu/慈善", "慈善中心", {390, 640}, open_charity()),
+      }).size(kMapSize.x, kMapSize.y),
+  });
+}

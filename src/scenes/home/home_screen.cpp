@@ -1,0 +1,211 @@
+#include "core/camera_pan.h"
+#include "core/game_clock.h"
+#include "core/registry.h"
+#include "core/status_panel.h"
+#include "scenes/home/home.h"
+#include "scenes/home/room_layout.h"
+#include "scenes/kit/kit.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+using namespace kit;
+
+// Where the buttons of the home screen lead.
+
+Action open_daily_reward() {
+  return {};
+}
+
+Action open_rankings() {
+  return {};
+}
+
+Action open_backpack() {
+  return {};
+}
+
+Action open_engines() {
+  return {};
+}
+
+Action open_research() {
+  return {};
+}
+
+Action open_works() {
+  return {};
+}
+
+Action open_study() {
+  return {};
+}
+
+Action open_company() {
+  return {};
+}
+
+Action develop_a_game() {
+  return {};
+}
+
+Action open_shop() {
+  return {};
+}
+
+Action open_status() { return ON(PlayerXinXi::Instance(), Playerxinxi_Show) + opens(panel("status")); }
+
+Node room_view() {
+  constexpr float kWorldUnit = 100;
+  const auto in_world = [](float x, float y, float w, float h) {
+    return ui::Rect{x / kWorldUnit, y / kWorldUnit, w / kWorldUnit, h / kWorldUnit};
+  };
+  const ui::Rect whole = in_world(0, 0, room::kWidth, room::kHeight);
+  const auto view = std::make_shared<ui::WorldView>();
+  view->orthographic_size = whole.h / 2;
+  view->move_camera(whole.centre());
+  for (const room::Slot& slot : room::kSlots)
+    view->add_sprite(slot.name, in_world(slot.x, slot.y, slot.w, slot.h)).set_picture(slot.starter);
+
+  auto& pan = engine::scene().add<TouchMoveCamera2D>();
+  pan.eyeCamera = view.get();
+  pan.Bounds = whole;
+
+  auto& status = PlayerXinXi::Instance();
+  Node(view->child(room::kWorking).shared_from_this()).as(into(status.Zhujuegongzuo));
+  Node(view->child(room::kSleeping).shared_from_this()).as(into(status.ZhujueSleep)).hidden();
+  return Node(view).as(into(registry().FangjianPhoto));
+}
+
+Node night() {
+  Node overlay = stack({}).fill(ui::kBlack).as(into(GlobalController::Instance().background_jianbian));
+  overlay.widget()->set_alpha(0);
+  return overlay;
+}
+
+Node status_bar() {
+  auto& clock = GlobalController::Instance();
+  auto& shared = registry();
+  const Node level = column({
+      row({strong("LV"), strong(into(shared.Level)), caption(into(shared.Level_num)).flush_right().grow()}).gap(6),
+      bar(into(shared.Level2)),
+  }).gap(6);
+  const Node date = row({
+      label(into(clock.Nian)), label("年 "), label(into(clock.Yue)), label("月 "),
+      label(into(clock.Day)), label("日 "), label(into(clock.hour)), label("时"),
+  }).gap(0).font(24).bold().colour(kWood);
+  const Node money = row({icon("money"), heading(into(shared.Money_Text_Show).also(into(clock.Money))).grow()}).gap(8);
+  const Node portrait = stack({picture("Juese/主角大头", 84, 84)}).size(98, 98).look(outlined(kSky, 49));
+
+  return column({
+      row({
+          tap_area({row({portrait, Node(level).width(160)}).gap(12)}, open_status()).width(270),
+          column({date, money}).gap(2).pad({8, 0, 0, 0}).grow(),
+          icon_button("Icon/pause", ON(panel_switch(), Timezhanting)),
+      }),
+      even_row({
+          pill("stamina", into(shared.TiLi_Text_Show).also(into(clock.TiLi))),
+          pill("inspiration", into(clock.Linggan)),
+          pill("tech", into(shared.Kejidian)),
+          pill("fans", into(shared.Fans_Text).also(into(clock.Fans))),
+          pill("haters", into(shared.Heifen)),
+      }).gap(6),
+  }).gap(14).pad({16, 16, 16, 20}).look(outlined(kPaper, 26)).blocking();
+}
+
+Node bonus_panel(OpenCloseJiacheng& bonus) {
+  auto& clock = GlobalController::Instance();
+  const auto line = [](std::string_view icon_name, const Content& text) {
+    return row({icon(icon_name, 32), label(text).font(kSmallText)}).gap(8);
+  };
+  return column({
+      strong("家具加成"),
+      line("mood", into(clock.xinqingzhi)),
+      line("engine", into(clock.Yanfasudu)),
+      line("inspiration", into(clock.lingganhuifu)),
+      line("health", into(clock.Jiankanghuifu)),
+      line("tech", into(clock.Kejidianzhi)),
+  }).gap(6).pad(20, 14).look(outlined(kPaper, 20)).at(kStart, kStart).blocking().as(into(bonus.JiachengMianban));
+}
+
+/// What stands between the side buttons: the pause, the developer's hunger and the bonus panel.
+Node notices(OpenCloseJiacheng& bonus) {
+  auto& clock = GlobalController::Instance();
+  const Node paused = primary("已暂停 · 点此继续", ON(panel_switch(), kazhubudong))
+                          .at(kCentre, kStart)
+                          .shown_if([] { return engine::time_scale() == 0; });
+  const Node hunger = row({icon("satiety", 36), strong(into(clock.Xuyaochifan)).font(kSmallText).colour(kRed)})
+                          .gap(8).pad(18, 10).look(outlined(kPaper, 28)).at(kCentre, kStart)
+                          .shown_if([&clock] { return !clock.Xuyaochifan->text().empty(); });
+  return column({paused, hunger, bonus_panel(bonus)}).gap(10);
+}
+
+Node side_buttons() {
+  auto& status = PlayerXinXi::Instance();
+  auto& bonus = engine::scene().add<OpenCloseJiacheng>();
+  const Node new_technology = badge("新", kRed).pad(6, 2).floating(kStart, kStart, {-12, -8}).hidden().as(into(GlobalController::Instance().Keyanfa));
+  const auto side = [](const Nodes& tiles) { return column(tiles).gap(10); };
+  return row({
+      side({
+          tile("gift", "福利", open_daily_reward()),
+          tile("trophy", "排行", open_rankings()),
+          tile("moon", "睡觉", ON(status, Shuijiao)).as(into(status.Sleep_Button)),
+          tile(picture(into(bonus.JiachengButton), 48, 48), "加成", ON(bonus, JiachengmianbanMain)),
+      }),
+      notices(bonus).grow(),
+      side({
+          tile("engine", "引擎", open_engines()).add(new_technology),
+          tile("tech", "科技", open_research()),
+          tile("backpack", "背包", open_backpack()),
+          tile("works", "作品", open_works()),
+      }),
+  }).align(kStart, kStart).pad(4, 0);
+}
+
+Node bottom_bar() {
+  const auto place = [](std::string_view icon_name, const Content& text, const Action& action) {
+    return tap_area({icon(icon_name, 66), strong(text).font(24).colour(kPaper).centred()}, action).gap(2).grow();
+  };
+  Node develop = bouncing(primary("开发游戏", develop_a_game())).font(38).size(214, 130).as(into(registry().KaifaButton));
+  develop.widget()->set_offset({0, -18});
+  return row({
+      place("study", "学习", open_study()),
+      place("company", "公司", open_company()),
+      develop,
+      place("map", "地图", opens(panel("city_map"))),
+      place("shop", "商店", open_shop()),
+  }).gap(4).pad(10, 0).height(140).fill(kDark).blocking();
+}
+
+/// Points a newcomer at the next step, until the first game is under way.
+void first_steps_card() {
+  const auto next_step = [] {
+    const auto& engines = record().AIYinQing;
+    const bool has_engine = std::ranges::any_of(engines, &PlayerData::AI_Yinqing::AI_YinQing_zuyong);
+    return has_engine ? "引擎已就绪！点下方「开发游戏」，做出你的第一款作品。" : "做游戏先要有引擎：点右侧「引擎」，租用单机引擎。";
+  };
+  home_card(into_panel("first_steps"), {
+      row({icon("inspiration", 56), paragraph(live(next_step)).grow(), small(blue("帮助", opens(panel("help"))))}),
+  }).shown_if([] { return !record().GamekaifaYesNo && !record().LiJiFaBu && record().GameZuoPin.empty(); });
+}
+
+Node toast_box() {
+  auto& shared = registry();
+  const Node text = paragraph(into(shared.promptText)).bold().centred().colour({126, 92, 32});
+  const Node box = Node(std::make_shared<ui::Image>()).add(text).pad(44, 20).min_width(420).look(outlined(kPaper, 40));
+  return stack({Node(box).at(kCentre, kStart).as(into(shared.prompt_image))}).pad(30, 128).hidden().as(into(shared.Tishikuang));
+}
+
+}  // namespace
+
+void build_home_screen() {
+  const Node cards = column({}).gap(10).pad({12, 0, 12, 26}).as(into_panel("home_cards"));
+  add_to(Layer::kHome, stack({
+      room_view(),
+      night(),
+      column({status_bar(), side_buttons()}).gap(18).pad(12),
+      column({cards, bottom_bar()}).gap(0).at(kStretch, kEnd),
+  }));
+  first_steps_card();
+  add_to(Layer::kToast, toast_box());
+}

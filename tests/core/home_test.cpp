@@ -1,0 +1,106 @@
+#include "core/ads.h"
+#include "core/language.h"
+#include "core/registry.h"
+#include "platform/ui/world_view.h"
+#include "support/game_test.h"
+
+namespace {
+
+using HomeTest = GameTest;
+using Phase = ui::Touch::Phase;
+
+TEST_F(HomeTest, TheFirstToastsTimerHidesTheSecond) {
+  toast("one");
+  wait(2);
+  toast("two");
+  wait(1.9);
+  EXPECT_EQ(toast_text(), "two");
+  wait(0.2);
+  EXPECT_EQ(toast_text(), "");
+}
+
+TEST_F(HomeTest, HugeFiguresAreCappedAndFitTheStatusBar) {
+  restart_with([](PlayerData& saved) {
+    saved.Player_Money = 2e16;
+    saved.Player_Fans = saved.Player_Heifen = 1'234'567'890;
+  });
+  EXPECT_EQ(text("GameObject_Zong.Money_Text_Show"), "10,000,000,000,000,000");
+  look_at("home_rich");
+}
+
+TEST_F(HomeTest, SleepRestoresStaminaInSixTicks) {
+  data().Player_TiLi = 10;
+  data().Chuang_Tili = 2;
+  tap("PlayerXinXi.Sleep_Button");
+  wait(8.2);
+  EXPECT_FALSE(tappable("PlayerXinXi.Sleep_Button"));
+  look_at("home_asleep");
+  wait(0.3);
+  EXPECT_EQ(text("GameObject_Zong.TiLi_Text_Show"), "52/99");
+  EXPECT_TRUE(shown("PlayerXinXi.Zhujuegongzuo"));
+}
+
+TEST_F(HomeTest, TheRoomFollowsTheFingerAsFarAsItsWalls) {
+  const auto& view = registry().FangjianPhoto->as<ui::WorldView>();
+  const float start = view.camera().x;
+  game().touch(Phase::kBegan, {300, 700});
+  game().touch(Phase::kMoved, {350, 700});
+  EXPECT_NEAR(view.camera().x, start - 0.5, 0.001);
+  game().touch(Phase::kMoved, {700, 700});
+  game().touch(Phase::kEnded, {700, 700});
+  EXPECT_FLOAT_EQ(view.camera().x, view.half_width());
+}
+
+TEST_F(HomeTest, VolumeAndBonusPanelAreRemembered) {
+  look_at("home");
+  tap({"OpenCloseJiacheng.JiachengmianbanMain", "PlayerXinXi.Playerxinxi_Show"});
+  slide("Shezhi.volume", 0.75F);
+  look_at("status");
+  tap_text("帮助");
+  look_at("help_playing");
+  tap("PlayerXinXi.ShuzhishuomingButton");
+  look_at("help_figures");
+  restart();
+  EXPECT_NEAR(data().Yinliang, 0.75, 0.001);
+  EXPECT_TRUE(shown("OpenCloseJiacheng.JiachengMianban"));
+  look_at("home_bonus");
+}
+
+TEST(LanguageTest, ALaterPackOverridesKeyByKey) {
+  LanguageController languages;
+  languages.AddLanguagePackToLib({"zh", {{"a", "1"}, {"b", "2"}}});
+  languages.AddLanguagePackToLib({"zh", {{"b", "3"}}});
+  EXPECT_EQ(languages.LanguageLib["zh"].Lib, (std::map<std::string, std::string>{{"a", "1"}, {"b", "3"}}));
+}
+
+using AdvertTest = GameTest;
+
+TEST_F(AdvertTest, RewardsOnceAfterTheCountdownWhileTheWorldStandsStill) {
+  int rewards = 0;
+  Ads::PlayAd([&] { ++rewards; });
+  wait(4);
+  look_at("advert");
+  EXPECT_EQ(data().hour, 0);
+  EXPECT_EQ(engine::time_scale(), 1);
+  EXPECT_FALSE(tappable("PlayerXinXi.Sleep_Button"));
+  tap("advert.skip");
+  wait(1);
+  EXPECT_EQ(rewards, 0);
+
+  engine::set_time_scale(0);
+  Ads::PlayAd([&] { ++rewards; });
+  watch_advert();
+  wait(1);
+  EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdvertTest, ConsentIsAskedOnceInTheEu) {
+  options.country = "DE";
+  restart();
+  look_at("consent");
+  tap("consent.refuse");
+  restart();
+  EXPECT_FALSE(shown("consent"));
+}
+
+}  // namespace

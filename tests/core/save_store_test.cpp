@@ -1,0 +1,104 @@
+#include "core/save_store.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "core/save_text.h"
+#include "platform/engine/files.h"
+#include "support/game_test.h"
+
+namespace {
+
+namespace files = engine::files;
+
+/// While it lives, writing more than a few bytes to a file fails as on a full disk.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit tiny{1000, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+ private:
+  rlimit before_{};
+};
+
+class SaveStoreTest : public GameTest {
+ protected:
+  PlayerData saved() { return from_save_text(files::read(save_path()).value()); }
+};
+
+TEST_F(SaveStoreTest, GoingToTheBackgroundAndTheWaysOutSave) {
+  data().Player_Money = 1;
+  game().pause(true);
+  EXPECT_EQ(saved().Player_Money, 1);
+
+  data().Player_Money = 2;
+  tap({"PlayerXinXi.Playerxinxi_Show", "GlobalController.Savacundang"});
+  EXPECT_EQ(toast_text(), "→保存成功←");
+  EXPECT_EQ(saved().Player_Money, 2);
+
+  data().Player_Money = 3;
+  tap("PlayerXinXi.Fanhuizhucaidan");
+  EXPECT_EQ(game().scene(), kMenuScene);
+  EXPECT_EQ(saved().Player_Money, 3);
+}
+
+TEST_F(SaveStoreTest, AFailedWriteKeepsTheOldSaveSaysSoAndStopsNothing) {
+  wait_for_cloud();
+  const FullDisk full;
+  data().Kejidian_Day = 4;
+  data().Dianshi_Kejidian = 2;
+  roll_over_day();
+  EXPECT_EQ(data().Player_JiNengDian, 12);
+
+  tap({"PlayerXinXi.Playerxinxi_Show", "GlobalController.Savacundang"});
+  EXPECT_EQ(toast_text(), "→保存失败←");
+  tap("PlayerXinXi.Tuichuyouxi");
+  EXPECT_FALSE(game().wants_to_quit());
+  EXPECT_EQ(saved().Day, 0);
+}
+
+TEST_F(SaveStoreTest, UnreadableSavesAreSetAsideUnderNewNames) {
+  for (const char* broken : {"{\"hour\": ", ""}) {
+    files::write(save_path(), broken);
+    start();
+    EXPECT_EQ(toast_text(), "→存档无法读取，已另存备份，开始新游戏←");
+  }
+  EXPECT_EQ(files::read(save_path() + ".unreadable-1"), "{\"hour\": ");
+  EXPECT_EQ(files::read(save_path() + ".unreadable-2"), "");
+  EXPECT_EQ(saved().Shop.size(), 40);
+}
+
+TEST_F(SaveStoreTest, DeletingTheSaveStartsANewGameAndQuits) {
+  restart_with([](PlayerData& played) { played.Player_Money = 5; });
+  options.starts_in_menu = true;
+  start();
+  tap({"Qingchucundang.OpenPanel", "Qingchucundang.shanchucundang"});
+  EXPECT_TRUE(game().wants_to_quit());
+  EXPECT_EQ(to_save_text(saved()), to_save_text(PlayerData(kNewGame)));
+}
+
+TEST(SaveFileTest, AProcessKilledWhileSavingLeavesAWholeFile) {
+  const TemporaryFolder folder;
+  const SaveFile file(SaveFile::folder_in(folder.path()), kSlot);
+  PlayerData data(kNewGame);
+  ASSERT_TRUE(file.write(data));
+  for (useconds_t delay = 500; delay < 20'000; delay += 700) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    while (child == 0) file.write(data);
+    usleep(delay);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_EQ(file.load(data), SaveFile::State::kLoaded);
+  }
+}
+
+}  // namespace
