@@ -30,10 +30,14 @@ class Hooks : public StaticScript<Hooks> {
   Hook<> sleep_hour_passed;
   Hook<> engine_evolved;
   Hook<int> engine_rental_counted;  ///< That engine's rental lost a day, and may have run out.
+
+  // Into research and the market.
+  Hook<> own_engine_tab_chosen;
   Hook<> rival_release_due;
   Hook<> genre_picks_changed;
 
   // Into release.
+  Hook<> new_ip_game_started;
   Hook<> sale_resumed;  ///< The comments, the sales loop and the sales card.
   Hook<> release_page_resumed;
   Hook<> evaluation_resumed;

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "scenes/kit/node.h"
+
+// The ways into the screens of live operation.
+kit::Action open_live_update();
+kit::Action open_marketing();
+kit::Action open_servers();
