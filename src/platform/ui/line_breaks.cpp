@@ -25,7 +25,10 @@ std::size_t first_line_length(std::u32string_view paragraph, Font font, float wi
   for (std::size_t i = 0; i < paragraph.size(); ++i) {
     if (i > 0 && may_break(paragraph[i - 1], paragraph[i])) last_break = i;
     used += width_of(paragraph.substr(i, 1), font);
-    if (i > 0 && used > width + kSlack) return last_break > 0 ? last_break : i;
+    if (i == 0 || used <= width + kSlack) continue;
+    if (last_break > 0) return last_break;
+    const std::size_t comma = paragraph.rfind(U',', i - 1);  // A long sum breaks between its groups.
+    return comma == paragraph.npos ? i : comma + 1;
   }
   return paragraph.size();
 }

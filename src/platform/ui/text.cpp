@@ -12,6 +12,7 @@ namespace ui {
 namespace {
 
 constexpr float kLineSpacing = 1.36F;
+constexpr float kSmallestOnOneLine = 17;  ///< Below it, any text may wrap.
 constexpr float kSmallestSize = 12;
 constexpr float kEndless = std::numeric_limits<float>::infinity();
 
@@ -61,6 +62,8 @@ float Text::content_height(float width) {
 void Text::arrange(const Rect& content) {
   for (fitted_ = style_.font;; fitted_.size -= 1) {
     lines_ = lines(fitted_, content.w);
+    if (fitted_.size < kSmallestOnOneLine)
+      lines_ = break_lines(engine::utf8::decode(text_), fitted_, content.w);
     clipped_ = !text_.empty() && !fits(lines_, fitted_, content);
     if (!clipped_ || fitted_.size <= kSmallestSize) break;
   }
