@@ -42,7 +42,6 @@ class GlobalController : public StaticScript<GlobalController> {
   void Gamebeijingtianjia();  ///< Furnishes the room.
   void Restore();
   void RestoreSale();
-  void RestoreGameKind();
   void chushiyuangongtianjia();  ///< Seeds the candidates.
   void Shop_Chuangjian();
   void GengxinCitiaoMain();  ///< Seeds the update entries.

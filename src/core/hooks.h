@@ -27,7 +27,11 @@ class Hooks : public StaticScript<Hooks> {
   Hook<> engines_restored;  ///< At start-up, once the engines are there: their labels and hints.
   Hook<> development_resumed;
   Hook<> research_resumed;
-  Hook<> sleep_hour_passed;
+  Hook<> wizard_begun;
+  Hook<> page_one_opened;
+  Hook<> engine_list_opened;
+  Hook<> allocation_opened;
+  Hook<> start_costs_due;  ///< Stamina changed, or the allocation page came into view.
   Hook<> engine_evolved;
   Hook<int> engine_rental_counted;  ///< That engine's rental lost a day, and may have run out.
 

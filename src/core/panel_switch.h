@@ -33,6 +33,17 @@ class OpenClose : public StaticScript<OpenClose> {
   void Renliziyuan_Button();  ///< Opens the staff screen.
 
   // The steps of the new-game wizard, in wizard_steps.cpp.
+  void KaifaGame();                 ///< The develop button.
+  void GmaeYinqingXuanze_Button();  ///< Opens the engine list.
+  void OpenNenglifenpei();          ///< Brings the allocation page back.
+  void OpenYincangPanel();          ///< Turns the allocation page to the employee pick.
+
+  PanelRef Game_Panel;
+  PanelRef GameYanfaYinqing_Panel;
+  PanelRef Open_YincangPanel;
+  PanelRef Xuanzeyuangong;
+  PanelRef shejizhongdian;
+  PanelRef yinqingsheji;
 
   PanelRef CanvasPanel;
   PanelRef OpenOneChuangkou;

@@ -9,6 +9,7 @@ constexpr ui::Color kPromptColour{126, 92, 32};
 
 void GameObject_Zong::OnStart() {
   if (data->GamekaifaYesNo) KaiFaFangShi_Num = data->KaiFaFangShi;
+  XiayiBu_KaiFaYouXi_One->set_interactable(YuanChuang->is_on() || IPYanXu->is_on() || ChaoXi->is_on());
   promptText->hide();
   prompt_image->hide();
 }

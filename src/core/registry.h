@@ -32,6 +32,16 @@ class GameObject_Zong : public StaticScript<GameObject_Zong> {
   void ShowModuleCaps(int graphics, int physics, int network);
 
   // The steps of the new-game wizard, in wizard_steps.cpp.
+  void KaiFaFangShi_XuanZhongAnNiu();  ///< A mode toggle changed.
+  void Kaifafangshi_Xiayibu();         ///< From the mode page to page one.
+  void Close_KaiFaYouXi_Onee() { KaiFaYouXi_One->set_scale(0); }
+  void ZhuYaoLeiXing_HanShu();  ///< Copies the chosen genre's name, level and saturation into the project.
+  void GameName_chuandi();      ///< Hands the typed name over to the project.
+  void Shejidapeiyemian();      ///< Opens the allocation page.
+  /// Until a sequel has its IP, the other rows of page one are covered.
+  void OpenWizardRows(bool open);
+  /// Sets the game-kind toggles quietly: their handler would drop the chosen engine.
+  void ShowGameKind();
 
   // The status bar and the room.
   ui::Widget* FangjianPhoto = nullptr;  ///< The room, with a named sprite for each furnishing slot.
@@ -56,11 +66,34 @@ class GameObject_Zong : public StaticScript<GameObject_Zong> {
   float fadeTime = 1;
 
   // The wizard.
-  int KaiFaFangShi_Num = kNewIp;  ///< The development mode chosen on the mode page.
+  int KaiFaFangShi_Num = kNewIp;       ///< The development mode chosen on the mode page.
+  ui::Widget* Kaifafangshi = nullptr;  ///< The mode page.
+  ui::Toggle* YuanChuang = nullptr;    ///< A new IP.
+  ui::Toggle* IPYanXu = nullptr;       ///< A sequel.
+  ui::Toggle* ChaoXi = nullptr;        ///< A copy, which selects no mode.
+  ui::Button* XiayiBu_KaiFaYouXi_One = nullptr;
+  ui::Widget* KaiFaYouXi_One = nullptr;   ///< Page one.
+  ui::Widget* Yuanchuangkaifa = nullptr;  ///< The marks of the three modes.
+  ui::Widget* IPyanxu = nullptr;
+  ui::Widget* Chaoxi = nullptr;
+  ui::Widget* Yuanchuang_Panel = nullptr;
+  ui::Widget* Ipyanxu_Panel = nullptr;
+  ui::Button* Ipyanxuxiayibu = nullptr;
+  ui::InputField* GameName = nullptr;
+  ui::Button* suijianniu = nullptr;  ///< Makes a name up.
   ui::Toggle* DanJiGame = nullptr;
   ui::Toggle* WangLuoGame = nullptr;
+  ui::Text* DanjiYouxiText = nullptr;
+  ui::Text* WangluoText = nullptr;
+  ui::Widget* youxileixing = nullptr;  ///< The covers of genre, theme, name, the two kinds and engine.
+  ui::Widget* youxizhuti = nullptr;
+  ui::Widget* youxiname = nullptr;
+  ui::Widget* danjiyouxi = nullptr;
+  ui::Widget* wangluoyoxui = nullptr;
+  ui::Widget* yinqing = nullptr;
 
   // The allocation page.
+  ui::Widget* ShejiDapei_Panel = nullptr;
   ui::Text* tuxingyinxiaoLevelUp = nullptr;
   ui::Text* wulipengzhuagnLevelUp = nullptr;
   ui::Text* wangluoyinqingLevelUp = nullptr;

@@ -49,7 +49,7 @@ void GlobalController::OnStart() {
   Restore();
 
   seed_once(data->yinqing_A, true, seed_engines);
-  RestoreGameKind();
+  registry().ShowGameKind();
   hooks().engines_restored();
   seed_once(data->AIGongSi_A, true, seed_rivals);
   seed_once(data->Faxingshang_A, true, seed_publishers);
@@ -109,12 +109,6 @@ void GlobalController::RestoreSale() {
   for (const ItemKind& kind : kItemKinds) kind.show_offer();
   if (data->Heikegongji) hooks().attack_resumed();
   data->youxifaxingyemian = false;
-}
-
-void GlobalController::RestoreGameKind() {
-  // Quietly: the toggles' handler would drop the engine of the game in progress.
-  registry().DanJiGame->set_on_quietly(data->GameXuanze == kSinglePlayer);
-  registry().WangLuoGame->set_on_quietly(data->GameXuanze == kOnline);
 }
 
 void GlobalController::chushiyuangongtianjia() {

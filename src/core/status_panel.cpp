@@ -84,7 +84,7 @@ void PlayerXinXi::shuijiao_Main() {
   if (!data->Player_Sleep) return;
   increase(data->Player_SleepHour);
   increase(data->Player_TiLi, engine::add(data->Chuang_Tili, kStaminaPerSleepHour));
-  hooks().sleep_hour_passed();
+  hooks().start_costs_due();
   registry().Tili_SHow_Main();
   if (data->Player_SleepHour < kHoursOfSleep) return;
   SetAsleep(false);

@@ -1,10 +1,24 @@
 #include "core/hooks.h"
+#include "production/allocation.h"
+#include "production/development.h"
+#include "production/engine_choice.h"
+#include "production/rented_engines.h"
+#include "production/wizard.h"
 #include "scenes/scenes.h"
 
 namespace {
 
-void fill_wizard_hooks(Hooks& /*hook*/) {
-  // None yet.
+void fill_wizard_hooks(Hooks& hook) {
+  hook.wizard_restored.fill([] { PanelShuaXin::Instance().ShowChoices(); });
+  hook.wizard_begun.fill([] { SheJiDaPei::Instance().Abandon(); });
+  hook.page_one_opened.fill([] { PanelShuaXin::Instance().ShowChoices(); });
+  hook.engine_list_opened.fill([] { AIYinQingShow::Instance().AIYinQing_Panel(); });
+  hook.allocation_opened.fill([] { SheJiDaPei::Instance().Begin(); });
+  hook.start_costs_due.fill([] { YanFaJinDuTiao::Instance().PanduanTiliLinggan_CHongzu(); });
+  hook.development_resumed.fill([] { Yanfajindu::Instance().OpenYanfajindukuang(); });
+  hook.engines_restored.fill([] { AIYinQingJiSuan::Instance().Restore(); });
+  hook.engine_evolved.fill([] { AIYinQingJiSuan::Instance().ShowEvolution(); });
+  hook.engine_rental_counted.fill([](int engine) { AIYinQingJiSuan::Instance().ShowRentalDay(engine); });
 }
 
 void fill_workshop_hooks(Hooks& /*hook*/) {

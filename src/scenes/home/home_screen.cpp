@@ -2,6 +2,7 @@
 #include "core/game_clock.h"
 #include "core/registry.h"
 #include "core/status_panel.h"
+#include "production/rented_engines.h"
 #include "scenes/home/home.h"
 #include "scenes/home/room_layout.h"
 #include "scenes/kit/kit.h"
@@ -26,7 +27,7 @@ Action open_backpack() {
 }
 
 Action open_engines() {
-  return {};
+  return ON(AIYinQingJiSuan::Instance(), OpenYinQing_Panel);
 }
 
 Action open_research() {
@@ -46,7 +47,9 @@ Action open_company() {
 }
 
 Action develop_a_game() {
-  return {};
+  OpenClose& button = panel_switch();
+  button.Game_Panel = registry().Kaifafangshi;
+  return ON(button, KaifaGame);
 }
 
 Action open_shop() {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/script.h"
+
+/// The wizard's lists of the unlocked themes and of the player's IPs. Each is rebuilt when it opens.
+class Zijianzhuti : public StaticScript<Zijianzhuti> {
+ public:
+  void lishizhuti_Panel();   ///< Rebuilds the themes.
+  void lishizuopin_Panel();  ///< Rebuilds the IPs.
+
+  ui::Rows* SlotListA = nullptr;  ///< The themes.
+  ui::Rows* SlotList = nullptr;   ///< The IPs.
+};
+
+/// The rows of the two lists, and their confirm buttons.
+class LiShiZhuTiButton : public StaticScript<LiShiZhuTiButton> {
+ public:
+  void Clicka(int Order);    ///< A theme row.
+  void Click(int Order_IP);  ///< An IP row.
+  void Queren();             ///< Confirms the theme.
+  void Queren_Zuopin();      ///< Confirms the IP.
+
+  /// Shows the confirmed theme and IP on page one.
+  void ShowPicks();
+
+  ui::Text* lishizhuti_Name = nullptr;     ///< The theme of a new IP.
+  ui::Text* iplishizhutiname = nullptr;    ///< The theme of a sequel.
+  ui::Text* IP_lishizhuti_Name = nullptr;  ///< The IP that it continues.
+};

@@ -1,0 +1,209 @@
+#include "core/registry.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr std::string_view kConfirm = "tianjia.tianjiazhuti";
+constexpr std::string_view kGenres = "OpenClose.Open_Canvas_Panel.genres";
+constexpr std::string_view kStart = "SheJiDaPei.SheJiDaPei_Go";
+
+class WizardTest : public GameTest {
+ protected:
+  void rent_an_engine() {
+    tap({"AIYinQingJiSuan.OpenYinQing_Panel", "AIYinQingJiSuan.DanjiYinqing_ZuYong_Button"});
+    look_at("engines");
+    tap("close");
+  }
+
+  void open_page_one(std::string_view mode = "GameObject_Zong.YuanChuang") {
+    tap({"OpenClose.KaifaGame", mode});
+    look_at("wizard_mode");
+    tap("GameObject_Zong.Kaifafangshi_Xiayibu");
+  }
+
+  void fill_page_one() {
+    tap({kGenres, "QueRen.Dongzuo_Queren", "Zijianzhuti.lishizhuti_Panel", "LiShiZhuTiButton.Clicka[1]",
+         "LiShiZhuTiButton.Queren", "LingGan.SuiJiXingGamename", "GameObject_Zong.DanJiGame",
+         "OpenClose.GmaeYinqingXuanze_Button", "AIYinQingShowButton.querenxuanze"});
+  }
+
+  void reach_allocation() {
+    rent_an_engine();
+    open_page_one();
+    fill_page_one();
+    tap(kConfirm);
+  }
+
+  /// Runs until the bug-fix run has ended, taking the first option of every event.
+  void fix_every_bug() {
+    while (data().GameYanfaYesNo) {
+      wait(1);
+      if (shown("Yanfajindu.ShijianPanel")) tap("Yanfajindu.Xuanxiang_1");
+    }
+  }
+};
+
+TEST_F(WizardTest, PlaysFromRentingAnEngineToTheLastBugAcrossARestart) {
+  look_at("home_first_steps");
+  reach_allocation();
+  slide("SheJiDaPei.Meishu", 2);
+  slide("SheJiDaPei.Jiqiao", 4);
+  look_at("allocation_design");
+  tap("abilities_tab");
+  slide("SheJiDaPei.Cehuashuiping", 3);
+  slide("SheJiDaPei.Daimashuiping", 1);
+  EXPECT_EQ(text("SheJiDaPei.KeYongJiNengDian_Num"), "8");
+  look_at("allocation_abilities");
+  tap({"close", "OpenClose.OpenNenglifenpei.resume", kStart});
+
+  EXPECT_EQ(data().Player_Money, 99'000);
+  EXPECT_EQ((std::array{data().Player_LingGan, data().Player_TiLi, data().Player_JiNengDian}),
+            (std::array{74, 74, 8}));
+  EXPECT_EQ((std::array{data().Dapei_Num, data().DANGQIAN_Jiqiao_dapei, data().DANGQIAN_Yinyue_dapei}),
+            (std::array{3, 10, 2}));
+  EXPECT_EQ(data().yinqingshifouzuixinjishu, 1);
+  EXPECT_EQ(data().Xiaoliang_Zengjia, double{0.03F});
+  EXPECT_EQ(data().LINSHI_ZHUTINAME.str(), "赛博朋克");
+
+  tap("Yanfajindu.KaifaGameGo");
+  wait(20);
+  look_at("development");
+  restart();
+  tap("OpenClose.KaifaGame");
+  EXPECT_EQ(toast_text(), "→对不起当前已有游戏←");
+  tap("Yanfajindu.KaifaGameGo");
+  wait(50.2);
+  EXPECT_EQ(data().Daimashuiping_BUG, 3507);
+  tap("Yanfajindu.XiufuBugMain");
+  look_at("bug_fixing");
+  fix_every_bug();
+  EXPECT_EQ(data().BugxiufuYesORNo, 100);
+  EXPECT_TRUE(data().pingfenPanel);
+}
+
+TEST_F(WizardTest, SaysWhatIsMissingStepByStep) {
+  open_page_one();
+  EXPECT_EQ(toast_text(), "→未拥有引擎，请前往租用或自研←");
+  tap("close");
+  rent_an_engine();
+  open_page_one();
+  wait(5);
+  look_at("wizard_empty");
+
+  const std::pair<const char*, std::vector<std::string_view>> steps[] = {
+      {"→请选择游戏类型←", {kGenres, "QueRen.Sheji_Queren"}},
+      {"→请选择主题←", {"Zijianzhuti.lishizhuti_Panel", "LiShiZhuTiButton.Queren"}},
+      {"→未填写游戏名称←", {"LingGan.SuiJiXingGamename"}},
+      {"→未选择单机或者网络游戏←", {"GameObject_Zong.DanJiGame"}},
+      {"→未选择引擎←", {"OpenClose.GmaeYinqingXuanze_Button", "AIYinQingShowButton.querenxuanze"}}};
+  for (int step = 0; const auto& [refusal, taps] : steps) {
+    tap(kConfirm);
+    EXPECT_EQ(toast_text(), refusal);
+    wait(5);
+    for (const std::string_view id : taps) {
+      tap(id);
+      look_at(cat("wizard_step_", step++));
+    }
+  }
+  tap({"GameObject_Zong.WangLuoGame", "OpenClose.GmaeYinqingXuanze_Button"});
+  EXPECT_EQ(toast_text(), "→需要使用网络引擎，请前往租用或自研←");
+  EXPECT_FALSE(data().YesNoGameYinqing);
+}
+
+TEST_F(WizardTest, ASequelListsNewIpsAndShortensDevelopmentOnlyWhenAccepted) {
+  data().iphanshu({0, "冷门", 0.5});
+  data().iphanshu({1, "星际探险家", 2.0});
+  data().MyGameZhuTi[37].Shifoujiesuo = true;
+  rent_an_engine();
+  open_page_one("GameObject_Zong.IPYanXu");
+  look_at("wizard_sequel");
+  EXPECT_FALSE(tappable(kGenres));
+  tap(kConfirm);
+  EXPECT_EQ(data().BUGzengjia_MaxTime, 600);
+
+  tap({"Zijianzhuti.lishizuopin_Panel", "LiShiZhuTiButton.Click[1]"});
+  look_at("wizard_ips");
+  EXPECT_TRUE(shown("Zijianzhuti.SlotList.星星3[1]"));
+  EXPECT_FALSE(shown("Zijianzhuti.SlotList.星星4[1]"));
+  tap("LiShiZhuTiButton.Queren_Zuopin");
+  fill_page_one();
+  tap({"Zijianzhuti.lishizhuti_Panel", "LiShiZhuTiButton.Clicka[5]", "LiShiZhuTiButton.Queren", kConfirm,
+       kStart});
+  EXPECT_EQ(data().BUGzengjia_MaxTime, 400);
+  EXPECT_EQ(data().LINSHI_GAMEIPNAME.str(), "星际探险家");
+  EXPECT_EQ(data().LINSHI_SecondType.str(), "骑士");
+  EXPECT_EQ(data().Player_LingGan, 89);
+}
+
+TEST_F(WizardTest, StaleChoicesFromBeforeARestartAreNotUsed) {
+  restart_with([](PlayerData& saved) {
+    saved.DangqianxuanzhonglinshiAIyinqing = kOnlineEngine;
+    saved.DANGQIAN_yinqingzonghe = 7;
+  });
+  reach_allocation();
+  tap(kStart);
+  EXPECT_EQ(data().LINSHI_Yinqing.str(), "单机引擎");
+  EXPECT_EQ(data().Player_JiNengDian, 10);
+  EXPECT_EQ(data().yinqingshifouzuixinjishu, 0);
+}
+
+TEST_F(WizardTest, TheStartWaitsForStaminaAndCountsThePickedEmployee) {
+  data().Player_TiLi = 27;
+  data().Yijingzhaopinyuangong(data().ZhaopinYuangong[0]);
+  data().Yijingzhaopinyuangong(data().ZhaopinYuangong[16]);
+  data().Guangliyuangong[0].yuangong_Gongzuo_Yesno = true;
+  reach_allocation();
+  tap({"OpenClose.OpenYincangPanel", "XuanzeYuanGong.YuangongPanel"});
+  look_at("allocation_staff_list");
+  tap("XuanzeyuangongButton.XuanzhongYuangong[0]");
+  look_at("allocation_developer");
+  EXPECT_FALSE(tappable(kStart));
+  tap({"close", "PlayerXinXi.Shuijiao", "OpenClose.OpenNenglifenpei.resume"});
+  wait(1.5);
+  tap(kStart);
+  EXPECT_EQ(data().GameYanfa_Yuangong_Num, 1);
+  EXPECT_EQ(data().GameYanfa_Yuangong_Nengli, 8);
+}
+
+TEST_F(WizardTest, EventsPauseTheWorldAndAnAdvertEndsTheRunOnce) {
+  reach_allocation();
+  tap({kStart, "Yanfajindu.KaifaGameGo"});
+  wait(51);
+  data().Player_Jiankang = 30;
+  tap("Yanfajindu.XiufuBugMain");
+  for (const int draw : {3, 7}) {  // A 7 shows the last event again.
+    roll({draw});
+    wait_until([] { return engine::time_scale() == 0; });
+    look_at("development_event");
+    tap_text("不理，继续写代码");
+  }
+  EXPECT_EQ(data().Daimashuiping_BUG, 3507 - 200 - 600);
+  EXPECT_EQ(data().Player_Jiankang, 0);
+
+  tap("Yanfajindu.GuagngaoXiufu");
+  watch_advert();
+  EXPECT_TRUE(std::exchange(data().pingfenPanel, false));
+  wait(2);
+  EXPECT_FALSE(data().pingfenPanel);
+}
+
+TEST_F(WizardTest, StudyingAModuleRaisesItsPriceAndTheFee) {
+  auto& online = data().AIYinQing[kOnlineEngine];
+  online.AI_YinQing_TuXingYinXiao = 4;
+  data().Player_Money = 15'000;
+  data().Player_JiNengDian = 2;
+  tap({"AIYinQingJiSuan.OpenYinQing_Panel", "AIYinQingJiSuan.WangluoYinQing_ZuYong_Button"});
+  EXPECT_EQ(toast_text(), "→请先在公司租用服务器←");
+  tap({"AIYinQingJiSuan.WangluoYinQing_Tuxingyinxiao_Panel", "AIYinQingJiSuan.YinQing_Shengji"});
+  EXPECT_EQ(toast_text(), "→金钱或者科技点不足←");
+  look_at("engine_study");
+  data().Player_JiNengDian = 3;
+  tap("AIYinQingJiSuan.YinQing_Shengji");
+  EXPECT_EQ((std::array{online.AI_YinQing_Study_TuXingYinXiao, online.AI_yinqingMoeny,
+                        online.AI_YinQing_Tuxingyinxiao_NeedMoney}),
+            (std::array{4, 40'000, 25'000}));
+  EXPECT_EQ(data().Player_Money, 0);
+  EXPECT_TRUE(shows_text("已经是最新等级"));
+}
+
+}  // namespace
