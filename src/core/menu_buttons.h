@@ -2,10 +2,10 @@
 
 #include "core/script.h"
 
-/// The menu's start button.
+/// The change from the menu to the game.
 class Qiehuanchangjing : public Script {
  public:
-  void QiehuanchangjingButton() { engine::load_scene(kGameScene); }
+  static void QiehuanchangjingButton() { engine::load_scene(kGameScene); }
 };
 
 /// The menu's delete-save button and its confirmation.

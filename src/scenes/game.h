@@ -3,8 +3,10 @@
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/online/account.h"
 #include "platform/online/adverts.h"
 #include "platform/online/cloud.h"
+#include "platform/online/play_time.h"
 #include "platform/ui/stage.h"
 
 /// The whole game without a window: its services, its stage and the engine with both scenes defined.
@@ -12,6 +14,8 @@ struct Game {
   Game(engine::Host& host, ui::Metrics& metrics, const online::CloudOptions& options);
 
   online::Cloud cloud;
+  online::Account account{cloud};
+  online::PlayTime play_time;
   online::Adverts adverts;
   ui::Stage stage;
   engine::Engine engine;

@@ -125,7 +125,7 @@ TEST_F(WidgetsTest, LinesKeepWordsWholeAndPunctuationOffTheirStart) {
 }
 
 TEST_F(WidgetsTest, ALongTextShrinksBeforeItIsCutOff) {
-  auto& text = put<ui::Text>(label("一二三四五").width(100));
+  auto& text = put<ui::Text>(label("一二三四五").size(100, 36));
   EXPECT_EQ(text.fitted_size(), 20);
   EXPECT_FALSE(text.clipped());
   text.set(std::string(50, '\xFF'));

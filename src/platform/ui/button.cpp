@@ -7,9 +7,10 @@
 namespace ui {
 namespace {
 
-constexpr Color kDull = Color::hex(0xB3A595);
-constexpr float kDullContent = 0.6F;
+constexpr Color kDull = Color::hex(0x8F8276);
+constexpr float kDullContent = 0.8F;
 constexpr float kPressShade = 0.12F;
+constexpr int kLightestDarkKey = 200;
 constexpr float kFlatSink = 2;
 
 }  // namespace
@@ -36,7 +37,8 @@ void Button::touch(const Touch& touch, bool over) {
 
 void Button::paint(const Brush& brush) {
   Look top = face();
-  if (!interactable()) top.fill = top.fill.mixed(kDull, depth > 0 ? 0.85F : 0.3F);
+  const bool is_dark_key = depth > 0 && top.fill.g < kLightestDarkKey;  // It has a white word on it.
+  if (!interactable()) top.fill = top.fill.mixed(kDull, is_dark_key ? 0.85F : 0.3F);
   if (sunk_) top.fill = top.fill.mixed(kBlack, kPressShade);
   const float sink = sunk_ ? std::max(depth - kFlatSink, kFlatSink) : 0;
 

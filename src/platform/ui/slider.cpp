@@ -38,15 +38,18 @@ void Slider::touch(const Touch& touch, bool /*over*/) {
 }
 
 void Slider::paint(const Brush& brush) {
-  Brush inside = brush;
-  if (!interactable()) inside.alpha *= 0.4F;
+  const auto shape = [&](const Rect& area, Look look) {
+    if (!interactable())
+      look = {look.fill.mixed(kWhite, 0.6F), look.border.mixed(kWhite, 0.6F), look.border_width, look.radius};
+    brush.shape(area, look);
+  };
   const float middle = size().y / 2;
   const float knob = knob_x(value_);
   const float margin = style.knob_size / 4;
   const Rect track{margin, middle - style.track_height / 2, size().x - 2 * margin, style.track_height};
-  inside.shape(track, style.track);
-  inside.shape({track.x, track.y, knob - track.x, track.h}, style.filled);
-  inside.shape(Rect{knob, middle, 0, 0}.inset(-style.knob_size / 2), style.knob);
+  shape(track, style.track);
+  shape({track.x, track.y, knob - track.x, track.h}, style.filled);
+  shape(Rect{knob, middle, 0, 0}.inset(-style.knob_size / 2), style.knob);
 }
 
 }  // namespace ui

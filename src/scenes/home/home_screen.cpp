@@ -2,6 +2,7 @@
 #include "core/game_clock.h"
 #include "core/registry.h"
 #include "core/status_panel.h"
+#include "life_online/rankings.h"
 #include "production/rented_engines.h"
 #include "scenes/home/home.h"
 #include "scenes/home/room_layout.h"
@@ -19,7 +20,7 @@ Action open_daily_reward() {
 }
 
 Action open_rankings() {
-  return {};
+  return ON(PaiHangBang_Button::Instance(), Open_Paihangbang);
 }
 
 Action open_backpack() {
@@ -77,7 +78,13 @@ Node room_view() {
   auto& status = PlayerXinXi::Instance();
   Node(view->child(room::kWorking).shared_from_this()).as(into(status.Zhujuegongzuo));
   Node(view->child(room::kSleeping).shared_from_this()).as(into(status.ZhujueSleep)).hidden();
-  return Node(view).as(into(registry().FangjianPhoto));
+  // The view goes to the bed with the developer, and comes back to the desk.
+  const auto follow_developer = [&status, &camera = *view, whole, was_asleep = false](ui::Widget&) mutable {
+    const bool asleep = status.ZhujueSleep->visible();
+    if (std::exchange(was_asleep, asleep) == asleep) return;
+    camera.move_camera({asleep ? camera.half_width() : whole.centre().x, whole.centre().y});
+  };
+  return Node(view).as(into(registry().FangjianPhoto)).watch(follow_developer);
 }
 
 Node night() {

@@ -108,7 +108,7 @@ Node cover(const Content& panel, const Content& reason) {
   return row({icon("lock"), strong(reason).colour(ui::kWhite)})
       .align(kCentre, kCentre)
       .pad(16, 0)
-      .look(flat(kDark.faded(0.92F), 20))
+      .look(flat(kDark, 20))
       .floating(kStretch, kStretch)
       .blocking()
       .as(panel);

@@ -20,7 +20,7 @@ void mode_page() {
   dialog("开发方式", into(shared.Kaifafangshi), {
       column({
           mode(into(shared.YuanChuang), "new_game", "原创开发", "从零打造一个新IP。消耗25灵感、25体力。"),
-          mode(into(shared.IPYanXu), "ip", "IP延续", "为已有的IP制作续作。消耗10灵感、15体力。"),
+          mode(into(shared.IPYanXu), "ip", "IP延续", "为已有IP做续作。消耗10灵感、15体力。"),
           mode(into(shared.ChaoXi), "copy", "抄袭", "本工作室不做这种事。").disabled(),
       }).one_of(),
       primary("下一步", ON(shared, Kaifafangshi_Xiayibu)).as(into(shared.XiayiBu_KaiFaYouXi_One)),

@@ -1,0 +1,96 @@
+#include "life_online/login.h"
+
+#include <filesystem>
+
+#include "platform/engine/scene.h"
+#include "platform/online/play_time.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr std::string_view kStart = "Zhanghaodenglu.qiehuanchangjing";
+
+class LoginTest : public GameTest {
+ protected:
+  LoginTest() { options.starts_in_menu = true; }
+
+  void press_login() {
+    tap("Zhanghaodenglu.denlgu");
+    wait_for_cloud();
+  }
+
+  void submit(std::string_view password, std::string_view year = "") {
+    if (year.empty()) tap("account.log_in_tab");
+    type("AccountForm.nickname", "小明");
+    type("AccountForm.password", password);
+    if (!year.empty()) {
+      type("AccountForm.year", year);
+      type("AccountForm.month", "5");
+      type("AccountForm.day", "17");
+    }
+    tap("AccountForm.Submit");
+    wait_for_cloud();
+  }
+};
+
+TEST_F(LoginTest, RegistersKeepsTheLoginAndLogsOut) {
+  look_at("menu");
+  press_login();
+  tap("account.cancel");
+  wait_for_cloud();
+  EXPECT_FALSE(shown(kStart));
+
+  press_login();
+  submit("secret1", "19x0");
+  EXPECT_EQ(text("account.problem"), "请填写正确的出生日期。");
+  look_at("account");
+  submit("secret1", "1990");
+  EXPECT_TRUE(tappable(kStart));
+  look_at("menu_start");
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(folder.path() + "/login").permissions(),
+            perms::owner_read | perms::owner_write);
+
+  restart();
+  press_login();
+  tap("Zhanghaodenglu.tuichu");
+  EXPECT_FALSE(shown(kStart));
+  press_login();
+  submit("wrong password");
+  EXPECT_FALSE(shown(kStart));
+  submit("secret1");
+  tap(kStart);
+  EXPECT_EQ(game().scene(), kGameScene);
+}
+
+TEST_F(LoginTest, AMinorIsTurnedAwayAndMaySwitchAccounts) {
+  press_login();
+  submit("secret1", "2015");
+  look_at("play_time");
+  EXPECT_FALSE(shown(kStart));
+  tap("play_time.switch_account");
+  press_login();
+  EXPECT_TRUE(shown("account"));
+}
+
+TEST(PlayTimeRule, MinorsPlayOneHourOnWeekendEvenings) {
+  const online::BirthDate born{2009, 1, 4};
+  const std::pair<const char*, bool> cases[] = {
+      {"2026-12-24T20:30:00", false}, {"2026-12-25T19:59:59", false}, {"2026-12-25T20:00:00", true},
+      {"2026-12-27T20:59:59", true},  {"2026-12-27T21:00:00", false}, {"2027-01-03T23:59:59", false},
+      {"2027-01-04T00:00:00", true}};
+  for (const auto& [moment, allowed] : cases)
+    EXPECT_EQ(online::may_play(born, engine::DateTime::from_iso(moment).value()), allowed) << moment;
+}
+
+TEST_F(LoginTest, OnlyAWebLinkIsOpened) {
+  EXPECT_FALSE(tappable("Community.JoinGroup"));
+  auto& community = engine::scene().add<Community>();
+  for (const char* link : {"file:///etc/passwd", "https://example.org/group"}) {
+    community.link = link;
+    community.JoinGroup();
+  }
+  EXPECT_EQ(game().opened_links(), std::vector<std::string>{"https://example.org/group"});
+}
+
+}  // namespace
