@@ -32,9 +32,12 @@ constexpr int kPublisherCount = 8;
 constexpr double kCostOfARelease = 1'000'000;
 constexpr int kNoWorkOfThePlayer = 9867;
 
-constexpr std::array kFirstWords{"模拟", "暴打", "赛博", "仙剑", "我的", "太空", "植物", "生化", "魔界",
-    "生死", "盗梦", "聪明的", "开心的", "刺激的", "热血的", "奇怪的", "时空", "龙的", "未来", "地下", "黑暗", "恐怖", "神话", "我的", "暴打", "神秘"};
-constexpr std::array kSecondWords{"游戏开发者", "僵尸", "狗狗", "猫猫~", "机器人", "军团", "外星人", "飞车", "校园", "钓鱼", "飞人", "救爷爷", "小说家", "主公", "天宫", "学姐"};
+constexpr std::array kFirstWords{"模拟",   "暴打",   "赛博", "仙剑", "我的",   "太空",   "植物",
+                                 "生化",   "魔界",   "生死", "盗梦", "聪明的", "开心的", "刺激的",
+                                 "热血的", "奇怪的", "时空", "龙的", "未来",   "地下",   "黑暗",
+                                 "恐怖",   "神话",   "我的", "暴打", "神秘"};
+constexpr std::array kSecondWords{"游戏开发者", "僵尸", "狗狗", "猫猫~",  "机器人", "军团", "外星人", "飞车",
+                                  "校园",       "钓鱼", "飞人", "救爷爷", "小说家", "主公", "天宫",   "学姐"};
 
 struct PriceBand {
   int up_to;  ///< This score.

@@ -3,6 +3,7 @@
 #include "production/development.h"
 #include "production/engine_choice.h"
 #include "production/rented_engines.h"
+#include "production/rivals.h"
 #include "production/wizard.h"
 #include "scenes/scenes.h"
 
@@ -21,8 +22,9 @@ void fill_wizard_hooks(Hooks& hook) {
   hook.engine_rental_counted.fill([](int engine) { AIYinQingJiSuan::Instance().ShowRentalDay(engine); });
 }
 
-void fill_workshop_hooks(Hooks& /*hook*/) {
-  // None yet.
+void fill_workshop_hooks(Hooks& hook) {
+  hook.rival_release_due.fill([] { AIGongSi::Instance().AIGngsiChanpin(); });
+  hook.genre_picks_changed.fill([] { AIGongSi::Instance().RecountMarket(); });
 }
 
 void fill_release_hooks(Hooks& /*hook*/) {
