@@ -6,7 +6,7 @@ using namespace kit;
 
 void build_run_panel(std::string_view title, TimedRun& run, const Action& collect, const Action& collect_threefold) {
   dialog(title, into(run.ShowPanel), {
-      picture(into(run.Zhutu), 480, 320).at(kCentre, kStart),
+      picture(into(run.Zhutu), 560, 320).at(kCentre, kStart),
       strong(into(run.Shifoushoushang)).centred(),
       bar(into(run.Jindutiao)),
       heading(into(run.Shouyi)).centred().height(56),
@@ -21,5 +21,5 @@ Node activity_option(const Content& toggle, std::string_view path, std::string_v
                      const std::vector<std::string>& lines) {
   Node texts = column({strong(name).font(28)}).gap(0).grow();
   for (const std::string& line : lines) texts.add(caption(line));
-  return option(toggle, {row({picture(path, 180, 120), texts})});
+  return option(toggle, {row({picture(path, 196, 112), texts})});
 }
