@@ -6,10 +6,10 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
-from city_art import home_icons
+from city_art import emblems, home_icons, trade_icons
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
-FAMILIES = (home_icons,)
+FAMILIES = (home_icons, trade_icons, emblems)
 
 
 def main():

@@ -24,14 +24,14 @@ BLUE = "#4398BE"
 CYAN = "#7FD0EA"
 SKY = "#BFE6F7"
 GREEN = "#4FA862"
-MINT = "#7CC7A2"
+MINT = "#7CC6A2"
 LIME = "#A9DB8C"
 SILVER = "#DDE4EE"
 STEEL = "#AEBBD0"
 SLATE = "#6F7C94"
 SCREEN = "#22323F"
-SKIN = "#FFDDBE"
-HAIR = "#5A3826"
+SKIN = "#FFDCBA"
+HAIR = "#5B3A29"
 
 
 def _element(tag, **attributes):
