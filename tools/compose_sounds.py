@@ -70,7 +70,7 @@ def with_echoes(loop):
 
 
 def from_silence(loop):
-    """Turns the loop back to its last zero crossing, so that its first play starts without a pop."""
+    """Starts the loop at its last zero crossing, so that the first play has no pop."""
     start = next(i for i in range(-1, -BEAT, -1) if loop[i - 1] * loop[i] <= 0)
     return loop[start:] + loop[:start]
 

@@ -6,10 +6,10 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
-from city_art import emblems, home_icons, trade_icons
+from city_art import city, emblems, home_icons, outings, poster, trade_icons
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
-FAMILIES = (home_icons, trade_icons, emblems)
+FAMILIES = (home_icons, trade_icons, emblems, city, outings, poster)
 
 
 def main():

@@ -6,7 +6,8 @@ from .trade_icons import crown, gamepad, globe
 
 def single_player_engine():
     return [cog(80, 72, 66, STEEL, 10), circle(80, 72, 38, SKY),
-            flat(path("M52 90L71 58L85 78L94 68L109 90Q80 122 52 90Z", GREEN), circle(97, 53, 7, GOLD)),
+            flat(path("M52 90L71 58L85 78L94 68L109 90Q80 122 52 90Z", GREEN),
+                 circle(97, 53, 7, GOLD)),
             circle(80, 72, 38, "none"), gamepad(80, 122, 1.7, WHITE, 4)]
 
 
@@ -18,7 +19,8 @@ def online_engine():
 
 
 def own_engine():
-    spanner = path("M72 50C52 42 54 16 70 10V30H90V10C106 16 108 42 88 50V118Q80 130 72 118Z", SILVER)
+    spanner = path("M72 50C52 42 54 16 70 10V30H90V10C106 16 108 42 88 50V118Q80 130 72 118Z",
+                   SILVER)
     return [cog(76, 80, 68, GOLD, 10), circle(76, 80, 39, ORANGE),
             path("M84 50L56 86H73L68 110L97 73H79Z", WHITE),
             turn(40, 122, 114, place(66, 66, 0.7, spanner, outline=4)),
