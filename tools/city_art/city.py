@@ -116,8 +116,8 @@ def roads():
     crossing = flat(*(rect(299 + 11.5 * i, 144, 7, 20, WHITE, 1) for i in range(4)))
     return "".join([tube(streets, CARD, 68, 3), line(streets, ROAD, 54), line(dashes, WHITE, 3.5),
                     *(turn(angle, 320, 290, crossing) for angle in (0, 90, 180, 270)),
-                    thin(3, circle(320, 290, 118, CARD)), line("M320 186A104 104 0 0 0 320 394"
-                                                              "A104 104 0 0 0 320 186", TAN, 3),
+                    thin(3, circle(320, 290, 118, CARD)),
+                    line("M320 186A104 104 0 0 0 320 394A104 104 0 0 0 320 186", TAN, 3),
                     mirrored(320, thin(3, rect(281, 556, 12, 78, BRICK, 4),
                                        *(circle(287, y, 7, PAPER) for y in (558, 595, 632))))])
 

@@ -1,4 +1,4 @@
-"""The three engines and the three grades of factory order."""
+"""The two engines and the three grades of factory order."""
 
 from .pen import *
 from .trade_icons import crown, gamepad, globe
@@ -16,15 +16,6 @@ def online_engine():
                for x, y, colour in ((80, 19, ORANGE), (24, 132, PINK), (136, 132, GREEN)))
     return [cog(80, 88, 62, LILAC, 10), tube("M80 88V24M80 88L26 130M80 88L134 130", LEMON, 5),
             globe(80, 88, 35), *screens]
-
-
-def own_engine():
-    spanner = path("M72 50C52 42 54 16 70 10V30H90V10C106 16 108 42 88 50V118Q80 130 72 118Z",
-                   SILVER)
-    return [cog(76, 80, 68, GOLD, 10), circle(76, 80, 39, ORANGE),
-            path("M84 50L56 86H73L68 110L97 73H79Z", WHITE),
-            turn(40, 122, 114, place(66, 66, 0.7, spanner, outline=4)),
-            thin(3, sparkle(139, 22, 16), sparkle(17, 140, 11))]
 
 
 def letter(d):
@@ -52,7 +43,7 @@ def grade_s():
 
 
 def pictures():
-    for number, engine in enumerate((single_player_engine, online_engine, own_engine), 1):
+    for number, engine in enumerate((single_player_engine, online_engine), 1):
         yield f"SuCai5/引擎{number}", picture(160, 160, *engine())
     for name, grade in (("B", grade_b), ("A", grade_a), ("S", grade_s)):
         yield f"Sucai6/{name}级", picture(120, 120, *grade())

@@ -95,9 +95,8 @@ def walking():
 def gallery():
     lamps = (faint(0.35, path(f"M{x - 10} 26H{x + 10}L{x + 74} 200H{x - 74}Z", WHITE))
              + path(f"M{x - 14} 28L{x - 7} 4H{x + 7}L{x + 14} 28Z", GOLD) for x in (92, 360))
-    posts = (rect(x - 4, 232, 8, 52, GOLD, 0) + circle(x, 228, 8, GOLD) + rect(x - 15, 281, 30, 9,
-                                                                               GOLD, 4)
-             for x in (290, 440))
+    posts = (rect(x - 4, 232, 8, 52, GOLD, 0) + circle(x, 228, 8, GOLD)
+             + rect(x - 15, 281, 30, 9, GOLD, 4) for x in (290, 440))
     return scene("#D9A5A0", *lamps, floor(240, CARD), rect(3, 226, 554, 14, WHITE, 0),
                  rect(266, 52, 188, 134, GOLD, 4), landscape(280, 66, 160, 106),
                  rect(280, 66, 160, 106, "none", 0),
@@ -106,7 +105,8 @@ def gallery():
                  thin(3, circle(80, 102, 18, RED), path("M74 156L100 106L120 156Z", BLUE),
                       rect(61, 134, 22, 22, GOLD, 0)),
                  rect(482, 182, 50, 84, WHITE, 2), rect(476, 174, 62, 12, SILVER),
-                 path("M496 174C470 146 494 132 499 122L494 106H520L515 122C520 132 544 146 518 174Z", WHITE),
+                 path("M496 174C470 146 494 132 499 122L494 106H520"
+                      "L515 122C520 132 544 146 518 174Z", WHITE),
                  line("M492 150q7-9 15 0t15 0M501 122H513", BLUE),
                  tube("M290 238Q365 286 440 238", RED, 6), *posts,
                  developer(196, 144, 0.88, head(GASP, 5), arm((-44, 84), (-38, 106)),
@@ -170,8 +170,8 @@ def carrying_bricks():
 
 
 def delivering():
-    helmet = path("M-58-8C-72-92 72-92 58-8Q50-30 0-30Q-50-30-58-8Z", ORANGE) + line("M0-66V-36",
-                                                                                     WHITE, 11)
+    helmet = (path("M-58-8C-72-92 72-92 58-8Q50-30 0-30Q-50-30-58-8Z", ORANGE)
+              + line("M0-66V-36", WHITE, 11))
     wheels = (circle(x, 270, 28, SCREEN) + circle(x, 270, 13, SILVER) for x in (200, 372))
     return scene(SKY, skyline(226, "#A3CBE2"), cloud(90, 46, 0.9), cloud(410, 42, 0.8),
                  floor(226, "#9A9AA6"),
@@ -182,8 +182,8 @@ def delivering():
                  line("M40 150H100M60 178H112M34 202H92", WHITE, 6), line("M140 206H210", INK, 7),
                  rect(128, 128, 84, 74, ORANGE, 8), line("M128 144H212"),
                  icon("satiety", 170, 173, 48, 3),
-                 path("M156 264Q152 214 204 214H274V252H322Q342 236 338 174H360Q374 204 372 230Q404 232 410 262"
-                      "Q366 242 344 272H244Q200 252 156 264Z", RED),
+                 path("M156 264Q152 214 204 214H274V252H322Q342 236 338 174H360"
+                      "Q374 204 372 230Q404 232 410 262Q366 242 344 272H244Q200 252 156 264Z", RED),
                  rect(204, 203, 80, 16, SCREEN, 8),
                  tube("M350 176L344 156H330", SILVER, 6), oval(366, 180, 8, 11, LEMON),
                  developer(262, 104, 0.84, head(LAUGH, 4, helmet), arm((54, 72), (82, 62)),
@@ -218,8 +218,8 @@ def painting():
     beret = path("M-50-40C-78-72 30-102 56-52Q10-62-50-40Z", RED) + line("M-6-79L-9-90", INK, 6)
     pots = (rect(x, 74, 24, 28, colour, 4) + rect(x - 1, 68, 26, 8, SILVER, 2)
             for x, colour in ((36, RED), (68, GOLD), (100, BLUE)))
-    splashes = (oval(x, y, r, r / 3, colour) for x, y, r,
-                colour in ((300, 296, 18, PINK), (130, 298, 14, CYAN), (500, 290, 16, LEMON)))
+    splashes = (oval(x, y, r, r / 3, colour) for x, y, r, colour
+                in ((300, 296, 18, PINK), (130, 298, 14, CYAN), (500, 290, 16, LEMON)))
     return scene("#DDEBD0", wallpaper("#D0E3C0"), floor(250, FLOORBOARDS), flat(*splashes), *pots,
                  rect(26, 102, 108, 9, BROWN),
                  potted_plant(62, 276),
