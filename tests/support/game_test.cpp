@@ -8,7 +8,7 @@
 
 void GameTest::TearDown() {
   EXPECT_EQ(engine::errors_caught() - errors_before_, expected_errors) << "errors were caught; see the log";
-  if (driver_ && !std::getenv("STUDIO_PICTURES_PENDING")) {
+  if (driver_) {
     EXPECT_EQ(driver_->missing_pictures(), std::vector<std::string>());
   }
 }

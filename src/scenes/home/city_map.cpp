@@ -1,3 +1,6 @@
+#include "life_online/gifts.h"
+#include "life_online/gym.h"
+#include "life_online/hospital.h"
 #include "scenes/home/home.h"
 #include "scenes/kit/kit.h"
 
@@ -8,11 +11,11 @@ using namespace kit;
 // Where the places of the city lead.
 
 Action open_gym() {
-  return {};
+  return ON(Tiyuguan::Instance(), Open_Tiyuguan);
 }
 
 Action open_hospital() {
-  return {};
+  return ON(Yiyuan::Instance(), OpenYiyuanPanel);
 }
 
 Action open_bank() {
@@ -28,11 +31,11 @@ Action open_outings() {
 }
 
 Action open_food_stall() {
-  return {};
+  return opens(panel("food_stall"));
 }
 
 Action open_charity() {
-  return {};
+  return ON(Aixinjuanzeng::Instance(), OpenJuanzengPanel);
 }
 
 constexpr ui::Vec2 kMapSize{640, 880};
@@ -46,7 +49,8 @@ Node place(std::string_view building, std::string_view name, ui::Vec2 plot, cons
 }  // namespace
 
 void build_city_map() {
-  dialog("城市地图", into_panel("city_map"), {
+  auto& gym = Tiyuguan::Instance();
+  dialog("城市地图", into_panel("city_map").also(into(gym.Ditupanel)), {
       stack({
           picture("Ditu/城市", kMapSize.x, kMapSize.y),
           place("Ditu/体育馆", "体育馆", {30, 30}, open_gym()),
@@ -57,5 +61,5 @@ void build_city_map() {
           place("Ditu/小吃摊", "小吃摊", {70, 640}, open_food_stall()),
           place("Ditu/慈善", "慈善中心", {390, 640}, open_charity()),
       }).size(kMapSize.x, kMapSize.y),
-  });
+  }, {.on_close = ON(gym, Close_Ditupanel)});
 }

@@ -2,7 +2,10 @@
 #include "core/game_clock.h"
 #include "core/registry.h"
 #include "core/status_panel.h"
+#include "life_online/backpack.h"
+#include "life_online/gifts.h"
 #include "life_online/rankings.h"
+#include "life_online/shop.h"
 #include "production/rented_engines.h"
 #include "scenes/home/home.h"
 #include "scenes/home/room_layout.h"
@@ -16,7 +19,7 @@ using namespace kit;
 // Where the buttons of the home screen lead.
 
 Action open_daily_reward() {
-  return {};
+  return ON(Meirijiangli::Instance(), MeirijiangliPanel);
 }
 
 Action open_rankings() {
@@ -24,7 +27,7 @@ Action open_rankings() {
 }
 
 Action open_backpack() {
-  return {};
+  return ON(BeiBaoQieHuan::Instance(), Open_DaojuPanel);
 }
 
 Action open_engines() {
@@ -54,7 +57,7 @@ Action develop_a_game() {
 }
 
 Action open_shop() {
-  return {};
+  return ON(ShopingQiehuan::Instance(), Open_ShopPanel);
 }
 
 Action open_status() { return ON(PlayerXinXi::Instance(), Playerxinxi_Show) + opens(panel("status")); }
