@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/script.h"
+
+/// The month's bill: tax, server fee, salaries and utilities, as the record has them.
+inline double bill_total(const PlayerData& data) {
+  return data.Gongsi_Jiaonashuia + engine::add(data.Gongsi_WangluofuwuFei, data.Gongsi_YUangonggongzi) +
+         data.Gongsi_Shuidianfei;
+}
+
+/// The bill total as the company screen shows it.
+inline std::string bill_total_text(double total) { return grouped(round_even(to_float(total))); }
