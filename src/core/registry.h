@@ -92,6 +92,20 @@ class GameObject_Zong : public StaticScript<GameObject_Zong> {
   ui::Widget* wangluoyoxui = nullptr;
   ui::Widget* yinqing = nullptr;
 
+  // The levels on the study screen: code, planning, art, eloquence and the genres.
+  ui::Text* daimashuipingLevelShow = nullptr;
+  ui::Text* cehuashuipingLevelShow = nullptr;
+  ui::Text* yinqingshuipLevelShow = nullptr;
+  ui::Text* koucaishuipLevelShow = nullptr;
+  ui::Text* JuesebanyanLevel = nullptr;
+  ui::Text* DongzuoLevel = nullptr;
+  ui::Text* ShejiLevel = nullptr;
+  ui::Text* CelueLevel = nullptr;
+  ui::Text* MoniLevel = nullptr;
+  ui::Text* MOBALevel = nullptr;
+  ui::Text* JingsuLevel = nullptr;
+  ui::Text* XiuxianLevel = nullptr;
+
   // The allocation page.
   ui::Widget* ShejiDapei_Panel = nullptr;
   ui::Text* tuxingyinxiaoLevelUp = nullptr;

@@ -6,6 +6,7 @@
 #include "core/hooks.h"
 #include "core/registry.h"
 #include "production/engine_choice.h"
+#include "production/engine_modules.h"
 
 namespace {
 
@@ -31,26 +32,10 @@ constexpr std::array kRentals{
            &Panel::Wangluoyinqingzuyong_Button, &Panel::WangluoYinqingZuyong_Text},
 };
 
-struct Module {
-  std::string_view name;
-  int Engine::*latest;
-  int Engine::*studied;
-  int Engine::*price;
-};
-
-constexpr Module kGraphics{"图形音效", &Engine::AI_YinQing_TuXingYinXiao,
-                           &Engine::AI_YinQing_Study_TuXingYinXiao,
-                           &Engine::AI_YinQing_Tuxingyinxiao_NeedMoney};
-constexpr Module kPhysics{"物理碰撞", &Engine::AI_YinQing_WuLiPengZhuang,
-                          &Engine::AI_YinQing_Study_WuLiPengZhuang,
-                          &Engine::AI_YinQing_WuLiPengZhuang_NeedMoney};
-constexpr Module kNetwork{"网络通信", &Engine::AI_YinQing_WangLuo, &Engine::AI_YinQing_Study_WangLuo,
-                          &Engine::AI_YinQing_WangLuo_NeedMoney};
-
 /// A module of a rented engine, which can be studied.
 struct Course {
   int engine_index;
-  Module part;
+  EngineModule part;
   ui::Text* Panel::*hint;
 
   Engine& owner() const { return record().AIYinQing[engine_index]; }

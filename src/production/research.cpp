@@ -73,10 +73,13 @@ void Kejidian::Jisuan() {
   registry().ShowTechPoints();
 }
 
-void Kejidian::UpdataBar() { progress_bar->set_fill(to_float(data->Kejidianyanfa_num), data->Kejidianyanfa_Max); }
+void Kejidian::UpdataBar() {
+  progress_bar->set_fill(to_float(data->Kejidianyanfa_num), data->Kejidianyanfa_Max);
+}
 
 void Kejidian::ShowRunning(bool running) {
   start_button->set_interactable(!running);
   advert_button->set_interactable(running);
-  for (const ResearchProject& project : kResearchProjects) (this->*project.toggle)->set_interactable(!running);
+  for (const ResearchProject& project : kResearchProjects)
+    (this->*project.toggle)->set_interactable(!running);
 }

@@ -103,7 +103,8 @@ void StudyShengji::shengjianniu_putongshengji() {
 
 void StudyShengji::Guanggaoshengji() {
   click();
-  if (AdmitToLesson()) Ads::PlayAd([this, number = data->studyAnniu] { TakeLesson(number, kLeastAdvertGain); });
+  if (AdmitToLesson())
+    Ads::PlayAd([this, number = data->studyAnniu] { TakeLesson(number, kLeastAdvertGain); });
 }
 
 bool StudyShengji::AdmitToLesson() {
@@ -127,7 +128,8 @@ void StudyShengji::TakeLesson(int number, int least_gain) {
   int& experience = (*data).*item.experience;
   data->Player_Money -= (*data).*item.price;
   decrease(data->Player_TiLi, data->Player_Study_NeedTili);
-  increase(experience, engine::add(engine::random::range(least_gain, least_gain + kGainSpread), data->Gongsi_Study));
+  increase(experience,
+           engine::add(engine::random::range(least_gain, least_gain + kGainSpread), data->Gongsi_Study));
   if (experience >= item.full_experience()) {
     decrease(experience, kExperiencePerLevel);
     increase((*data).*item.level);
@@ -142,7 +144,8 @@ void StudyShengji::TakeLesson(int number, int least_gain) {
 }
 
 bool StudyShengji::CanAfford(int number) {
-  return data->Player_Money >= (*data).*item_of(number).price && data->Player_TiLi >= data->Player_Study_NeedTili;
+  return data->Player_Money >= (*data).*item_of(number).price &&
+         data->Player_TiLi >= data->Player_Study_NeedTili;
 }
 
 void StudyShengji::PriceLevel(int number) {

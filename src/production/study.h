@@ -37,7 +37,9 @@ class StudyShengji : public StaticScript<StudyShengji> {
 
   void shengjianniu_putongshengji();  ///< The normal lesson.
   void Guanggaoshengji();             ///< The lesson after an advert, which teaches more.
-  void UpdataBar(float curAmount, int MaxAmount) { GameProductionProgressBar->set_fill(curAmount, MaxAmount); }
+  void UpdataBar(float curAmount, int MaxAmount) {
+    GameProductionProgressBar->set_fill(curAmount, MaxAmount);
+  }
 
   ui::Widget* Shengjijiemian = nullptr;  ///< The lesson dialog.
   ui::Text* Shengjijiemian_Biaoti = nullptr;

@@ -11,7 +11,8 @@ void Jiesuofenlei::FenleiShow() {
 
 void Jiesuofenlei::Quedinganniu() {
   click();
-  if (data->Player_Money < kPrice || data->Player_JiNengDian < kTechPoints) return toast("→金钱或科技点不足←");
+  if (data->Player_Money < kPrice || data->Player_JiNengDian < kTechPoints)
+    return toast("→金钱或科技点不足←");
   data->MyGameZhuTi[data->Dangqianxuanzefenlei].Shifoujiesuo = true;
   data->Player_Money -= kPrice;
   data->Player_JiNengDian -= kTechPoints;

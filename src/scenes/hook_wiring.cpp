@@ -2,7 +2,9 @@
 #include "production/allocation.h"
 #include "production/development.h"
 #include "production/engine_choice.h"
+#include "production/own_engine.h"
 #include "production/rented_engines.h"
+#include "production/research.h"
 #include "production/rivals.h"
 #include "production/wizard.h"
 #include "scenes/scenes.h"
@@ -23,6 +25,8 @@ void fill_wizard_hooks(Hooks& hook) {
 }
 
 void fill_workshop_hooks(Hooks& hook) {
+  hook.research_resumed.fill([] { Kejidian::Instance().Resume(); });
+  hook.own_engine_tab_chosen.fill([] { ZiYanYinQing::Instance().ShowTab(); });
   hook.rival_release_due.fill([] { AIGongSi::Instance().AIGngsiChanpin(); });
   hook.genre_picks_changed.fill([] { AIGongSi::Instance().RecountMarket(); });
 }

@@ -1,6 +1,7 @@
 #include "life_online/gifts.h"
 #include "life_online/gym.h"
 #include "life_online/hospital.h"
+#include "production/outings.h"
 #include "scenes/home/home.h"
 #include "scenes/kit/kit.h"
 
@@ -27,7 +28,7 @@ Action open_side_jobs() {
 }
 
 Action open_outings() {
-  return {};
+  return ON(LingGanHuoQu::Instance(), LingGan_Panel);
 }
 
 Action open_food_stall() {

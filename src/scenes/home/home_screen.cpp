@@ -7,6 +7,7 @@
 #include "life_online/rankings.h"
 #include "life_online/shop.h"
 #include "production/rented_engines.h"
+#include "production/research.h"
 #include "scenes/home/home.h"
 #include "scenes/home/room_layout.h"
 #include "scenes/kit/kit.h"
@@ -35,7 +36,7 @@ Action open_engines() {
 }
 
 Action open_research() {
-  return {};
+  return ON(Kejidian::Instance(), OpenPanel);
 }
 
 Action open_works() {
@@ -43,7 +44,7 @@ Action open_works() {
 }
 
 Action open_study() {
-  return {};
+  return opens(panel("study"));
 }
 
 Action open_company() {
