@@ -38,7 +38,7 @@ TEST_F(WorkshopTest, LessonsCostMoneyAndStaminaAndRaiseOneLevelAtMost) {
   look_at("lesson");
   EXPECT_EQ(text("GameObject_Zong.daimashuipingLevelShow"), "2");
   EXPECT_EQ(data().Player_Daimashuiping_CurrentXP, 109);
-  EXPECT_TRUE(shows_text(out_of(15, data().Player_TiLiMax)));
+  EXPECT_EQ(text("GameObject_Zong.TiLi_Text_Show"), out_of(15, data().Player_TiLiMax));
 
   tap(kLesson);
   EXPECT_EQ(data().Player_Money, 0);
@@ -144,7 +144,10 @@ TEST_F(WorkshopTest, AWalkNeedsItsStaminaAndCanBeLucky) {
 }
 
 TEST_F(WorkshopTest, AnAdvertTriplesAnOutingsInspiration) {
+  data().Player_Money = 1e16;
+  data().Player_level = data().Player_MeishuShuiPing = 8;
   open_outings();
+  look_at("outings_unlocked");
   tap(kSetOut);
   finish_outing({3});
   data().Player_LingGan = 0;

@@ -14,7 +14,7 @@ const DialogStyle kConfirmOnly{.closable = false};
 
 Node genre_button(const Genre& genre, const Action& pick) {
   return card_button({row({
-      icon(genre.icon, 72),
+      picture(genre.icon, 72, 72),
       column({
           strong(genre.name).font(28),
           caption(live([&genre] { return cat("等级 ", record().*genre.level); })),
