@@ -6,6 +6,7 @@
 #include "production/allocation.h"
 #include "production/engine_choice.h"
 #include "production/pick_lists.h"
+#include "production/rivals.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void QueRen::Pick(int genre_index) {
   const Genre& genre = engine::at(kGenres, genre_index);
   data->ZhuYaoLeiXing = genre_index;
   increase((*data).*genre.picks);
-  // RIVALS
+  AIGongSi::Instance().Zhuyaoleixing_Zong();
   registry().ZhuYaoLeiXing_HanShu();
   data->zhuyaoleixing_Zhiliang = engine::multiply(data->zhuYaoLeiXing_Level, kQualityPerGenreLevel);
   data->GameLeiXing = genre.name;
