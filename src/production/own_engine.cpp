@@ -145,6 +145,7 @@ void ZiYanYinQing::Button_Level() {
 }
 
 void ZiYanYinQing::ZiyanyinqingHanshu() {
+  if (!data->AIYinQing.has(kOwnEngine)) return;
   JiageShezhi->set_value(to_float(data->Ziyanyinqing_shezhijiage));
   ShowFigures();
   for (int index = 0; index < std::ssize(kProjects); ++index) {
