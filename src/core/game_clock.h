@@ -16,6 +16,18 @@ class GlobalController : public StaticScript<GlobalController> {
   void ShowInspiration();
 
   // The steps of the release road, in release_steps.cpp.
+  void BanHao_Jisuan();  ///< One step of a pending licence application, and the locks.
+  /// Locks the price options that the licence and the game kind rule out.
+  void ShowPriceLocks();
+  /// Ends the countdown of a paid application.
+  void EndLicenceCountdown();
+  /// Grants the licence on a roll of 0 to 100 up to `highest_roll`, else refuses it. Returns which.
+  bool RollForLicence(int highest_roll);
+
+  ui::Widget* BanHao_Suo = nullptr;  ///< The locks of buyout price, ad charge and in-game purchases.
+  ui::Widget* Guanggao_Suo = nullptr;
+  ui::Widget* Neigou_Suo = nullptr;
+  ui::Text* Shengyushijian_Num = nullptr;  ///< The steps left of the application.
 
   ui::Text* hour = nullptr;
   ui::Text* Day = nullptr;

@@ -46,6 +46,10 @@ class Hooks : public StaticScript<Hooks> {
   Hook<> release_page_resumed;
   Hook<> evaluation_resumed;
   Hook<> licence_countdown_resumed;
+  Hook<> evaluation_opened;
+  Hook<> licence_conditions_due;
+  Hook<> licence_granted;
+  Hook<> publisher_panels_opened;
 
   // Into live operation.
   Hook<> marketing_day_passed;  ///< The channels count down.
@@ -53,6 +57,7 @@ class Hooks : public StaticScript<Hooks> {
   Hook<> attack_resumed;
 
   // Into the company and the bank.
+  Hook<> company_experience_gained;
   Hook<> first_candidates_due;
   Hook<> staff_screen_opened;
   Hook<int> bill_day_counted;  ///< With the days left to the bill.

@@ -50,6 +50,10 @@ class OpenClose : public StaticScript<OpenClose> {
   PanelRef CloseOneChuangkou;
 
   // The steps of the release road, in release_steps.cpp.
+  void Open_XuanzefaxingshangPanel();  ///< Brings the release page back, until the game is on sale.
+  void OpenxuanzefaxingPanel();        ///< Returns to the release options, and resumes.
+
+  PanelRef Open_Xuanzefaxingshang;
 
   PanelRef OpenTwoChuangkou;
   PanelRef CloseTwoChuangkou;

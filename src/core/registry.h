@@ -57,6 +57,14 @@ class GameObject_Zong : public StaticScript<GameObject_Zong> {
   ui::Text* Rongyudian = nullptr;
 
   // The steps of the release road, in release_steps.cpp.
+  void Open_GamePingfen_Panel();     ///< The evaluation page.
+  void Open_GameFaxing_Panel();      ///< The release page.
+  void Open_XuanZeFaxing_Panel();    ///< The publishers.
+  void Open_Pingtai_Panel();         ///< The platforms.
+  void Open_Shenqingbanhao_Panel();  ///< The licence application.
+  void GuanggaoJiaPingfen();         ///< An advert for a better review score.
+  /// Name, quality, genre and theme on the release page.
+  void ShowGameToRelease();
 
   // The toast.
   ui::Widget* Tishikuang = nullptr;
@@ -113,12 +121,37 @@ class GameObject_Zong : public StaticScript<GameObject_Zong> {
   ui::Text* wangluoyinqingLevelUp = nullptr;
 
   // The evaluation and release pages.
+  ui::Widget* Game_PingFen_Panel = nullptr;
+  ui::Text* YinQingfahui = nullptr;    ///< How much of the engine was used.
+  ui::Text* shejizhongdian = nullptr;  ///< The design matches.
+  ui::Text* bugshengyu = nullptr;      ///< The bugs left.
+  ui::Widget* Game_Faxing_Panel = nullptr;
+  ui::Text* Game_Name = nullptr;
+  ui::Text* Game_Pingfen = nullptr;      ///< The quality.
+  ui::Text* Game_ZhuTi = nullptr;        ///< The genre.
+  ui::Text* Game_ZiXuanZhuTi = nullptr;  ///< The theme.
+  ui::Button* ShenQingBanHaoButton = nullptr;
+  ui::Widget* ShenQingBanHao_Panel = nullptr;
+  ui::Widget* FaXingShang_Panel = nullptr;
+  ui::Button* Xuanzefaxing = nullptr;
+  ui::Text* Faxingshang_Text = nullptr;
+  ui::Text* Faxingshang_Lirun_Text = nullptr;  ///< The publisher's cut.
+  ui::Widget* Pigntai_Panel = nullptr;
   ui::Button* XuanzePingtai = nullptr;
   ui::Text* Pingtai_Text = nullptr;
   ui::Text* PingTai_Huafei_Text = nullptr;
 
   // The sales card.
   ui::Widget* Game_Xiaoliang_Panel = nullptr;
+  ui::Text* GameNameShow = nullptr;
+  ui::Text* GamePingfenShow = nullptr;  ///< The review score.
+  ui::Text* meMainType = nullptr;
+  ui::Text* GameScendType = nullptr;  ///< The theme.
+  ui::Text* GameZhonglei = nullptr;   ///< The game kind.
+  ui::Text* Money_Text = nullptr;     ///< What the sale has earned.
+  ui::Text* haoping_Text = nullptr;   ///< Good and bad reviews.
+  ui::Text* chaping_Text = nullptr;
+  ui::Widget* Fuwuqirenshushangxiantishi = nullptr;  ///< Says that the servers are full.
   ui::Text* Shoujia = nullptr;             ///< The price.
   ui::Text* Banben = nullptr;              ///< The version.
   ui::Text* GameZhiliangfen = nullptr;     ///< The quality.

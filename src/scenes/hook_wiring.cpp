@@ -7,6 +7,12 @@
 #include "production/research.h"
 #include "production/rivals.h"
 #include "production/wizard.h"
+#include "release/evaluation.h"
+#include "release/launch.h"
+#include "release/licence.h"
+#include "release/pricing.h"
+#include "release/publishers.h"
+#include "release/sales_cycle.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -31,8 +37,16 @@ void fill_workshop_hooks(Hooks& hook) {
   hook.genre_picks_changed.fill([] { AIGongSi::Instance().RecountMarket(); });
 }
 
-void fill_release_hooks(Hooks& /*hook*/) {
-  // None yet.
+void fill_release_hooks(Hooks& hook) {
+  hook.new_ip_game_started.fill([] { MoneyJiSuan::Instance().ShifouYuanchuang(); });
+  hook.evaluation_resumed.fill([] { registry().Open_GamePingfen_Panel(); });
+  hook.evaluation_opened.fill([] { GamePingFen::Instance().GamePingFenJiSuan(); });
+  hook.release_page_resumed.fill([] { GameXiaoLiangZhanShi::Instance().ResumeReleasePage(); });
+  hook.sale_resumed.fill([] { GameXiaoLiangZhanShi::Instance().ResumeSale(); });
+  hook.licence_conditions_due.fill([] { GameFaXing::Instance().BanHao_TiaoJian(); });
+  hook.licence_countdown_resumed.fill([] { BanHaoShenQing::Instance().StartCountdown(); });
+  hook.licence_granted.fill([] { HuanYingDu::Instance().ResetAdCharge(); });
+  hook.publisher_panels_opened.fill([] { XuanZeFaXingShang::Instance().FaxingshangShow(); });
 }
 
 void fill_live_hooks(Hooks& /*hook*/) {

@@ -11,6 +11,7 @@
 #include "scenes/home/home.h"
 #include "scenes/home/room_layout.h"
 #include "scenes/kit/kit.h"
+#include "scenes/release/release_screens.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -40,7 +41,7 @@ Action open_research() {
 }
 
 Action open_works() {
-  return {};
+  return open_works_list();
 }
 
 Action open_study() {
