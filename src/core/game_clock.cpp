@@ -5,6 +5,7 @@
 #include "core/furnishing_effects.h"
 #include "core/genres.h"
 #include "core/hooks.h"
+#include "core/project.h"
 #include "core/registry.h"
 #include "core/save_store.h"
 #include "core/status_panel.h"
@@ -160,8 +161,7 @@ void GlobalController::CountDayOnSale() {
   if (data->GameBanben == kDaysToUpdate) {
     data->GmaeGengxin_YesNo = true;
     registry().TishiShifougengxin->set_colour(kDueRed);
-    data->Gameyanfa_Yuangong_Yijingshuaxin =
-        data->GameYanfa_Yuangong_Num == kNone ? data->Player_level : data->Gameyanfa_Yuangong_Shuaxinnum;
+    data->Gameyanfa_Yuangong_Yijingshuaxin = refresh_allowance(*data);
   }
   increase(data->GameYunyingDay);
   registry().Yunyingshijian->set(data->GameYunyingDay);

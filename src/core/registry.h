@@ -6,6 +6,8 @@
 /// The colours in which the rules say that something is in order, and that a live update is due.
 inline constexpr ui::Color kAvailableBlue{67, 152, 190};
 inline constexpr ui::Color kDueRed{226, 45, 20};
+/// Of the update button while none is due.
+inline constexpr ui::Color kUpToDateBrown{140, 108, 85};
 
 /// The scene registry: the widgets that several features write, the toast, and the money and stamina
 /// displays.
