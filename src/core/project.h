@@ -17,7 +17,8 @@ inline std::string_view kind_name(const PlayerData& data) {
   return data.GameXuanze == kOnline ? "网络游戏" : "单机游戏";
 }
 
-/// How often the entries of a live update may be refreshed: by the developer employee, else the player's level.
+/// How often the entries of a live update may be refreshed: by the developer employee, else the player's
+/// level.
 inline int refresh_allowance(const PlayerData& data) {
   return data.GameYanfa_Yuangong_Num == kNone ? data.Player_level : data.Gameyanfa_Yuangong_Shuaxinnum;
 }

@@ -154,11 +154,11 @@ class GameObject_Zong : public StaticScript<GameObject_Zong> {
   ui::Text* haoping_Text = nullptr;   ///< Good and bad reviews.
   ui::Text* chaping_Text = nullptr;
   ui::Widget* Fuwuqirenshushangxiantishi = nullptr;  ///< Says that the servers are full.
-  ui::Text* Shoujia = nullptr;             ///< The price.
-  ui::Text* Banben = nullptr;              ///< The version.
-  ui::Text* GameZhiliangfen = nullptr;     ///< The quality.
-  ui::Text* Yunyingshijian = nullptr;      ///< The days on sale.
-  ui::Text* TishiShifougengxin = nullptr;  ///< Turns red when an update is due.
+  ui::Text* Shoujia = nullptr;                       ///< The price.
+  ui::Text* Banben = nullptr;                        ///< The version.
+  ui::Text* GameZhiliangfen = nullptr;               ///< The quality.
+  ui::Text* Yunyingshijian = nullptr;                ///< The days on sale.
+  ui::Text* TishiShifougengxin = nullptr;            ///< Turns red when an update is due.
   ui::Text* Jinengzhuangbei_Money = nullptr;
   ui::Text* Chongwujiayuan_Money = nullptr;
   ui::Text* Pifuchenghao_Money = nullptr;

@@ -37,7 +37,8 @@ void Faxingshang::Xuanzefaxingshang() {
   SlotList->clear();
   for (int index = 0; index < data->AIgongsi.size(); ++index) {
     const SaveString& name = data->AIgongsi[index].AIGongSiName;
-    if (name.str() != data->Player_Gongsi_Name.str()) SlotList->add_row(index).child_text("公司名字").set(name);
+    if (name.str() != data->Player_Gongsi_Name.str())
+      SlotList->add_row(index).child_text("公司名字").set(name);
   }
 }
 

@@ -54,7 +54,8 @@ PlayerData::Info works_record(const PlayerData& data) {
 void reset_development(PlayerData& data) {
   data.GameYanfa_Yuangong_Name = "";
   data.GameYanfa_Yuangong_Num = kNone;
-  data.GameYanfa_Yuangong_Nengli = data.Gameyanfa_Yuangong_Shuaxinnum = data.Gameyanfa_Yuangong_Yijingshuaxin = 0;
+  data.GameYanfa_Yuangong_Nengli = data.Gameyanfa_Yuangong_Shuaxinnum =
+      data.Gameyanfa_Yuangong_Yijingshuaxin = 0;
   data.CurrentTime = data.BugxiufuYesORNo = data.Dapei_Num = 0;
   data.Cehuashuiping_JiaFen = data.Daimashuiping_BUG = data.Yinqingshuiping_Jiafen = 0;
   data.Fans_Zengjia = data.Xiaoliang_Zengjia = data.Game_Zhiliang_Moneyjisuan = 0;
@@ -98,7 +99,8 @@ void reset_terms(PlayerData& data) {
 void reset_wizard(PlayerData& data) {
   data.GameXuanze = data.ZhuYaoLeiXing = kNone;
   data.GameLeiXing = "游戏类型";
-  data.LiShiZhuTi_TiMu = data.YesNoGameYinqing = data.shifouxuanzhongip = data.shifouxuanzhongipButton = false;
+  data.LiShiZhuTi_TiMu = data.YesNoGameYinqing = data.shifouxuanzhongip = data.shifouxuanzhongipButton =
+      false;
   data.Kaifayouxibutton = true;
 }
 
@@ -108,7 +110,8 @@ void GameXiaoLiangZhanShi::GameXiaJia() {
   data->GamekaifaYesNo = false;
   data->AI_Zuopin_Main(ranking_record(*data));
   data->StoreInformation(works_record(*data));
-  for (const auto reset : {reset_development, reset_updates, reset_sale, reset_terms, reset_wizard}) reset(*data);
+  for (const auto reset : {reset_development, reset_updates, reset_sale, reset_terms, reset_wizard})
+    reset(*data);
   Faxingshang::Instance().ForgetCompany();
   GameNeiGou::Instance().Reset();
   XuanZeFaXingShang::Instance().ClearChoices();

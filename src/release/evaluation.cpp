@@ -17,12 +17,13 @@ constexpr int kExperienceStep = 50;
 constexpr std::array kExperienceByScore{10, 20, 30, 40, 50, 60, 70, 75, 80, 85, 90};
 
 int quality_of(const PlayerData& data) {
-  const int skill =
-      engine::add(engine::add(data.Player_DaiMaShuiPing, data.Player_CeHuaShuiPing), data.GameYanfa_Yuangong_Nengli);
+  const int skill = engine::add(engine::add(data.Player_DaiMaShuiPing, data.Player_CeHuaShuiPing),
+                                data.GameYanfa_Yuangong_Nengli);
   int quality = 0;
-  for (const int term : {data.zhuyaoleixing_Zhiliang, data.BugxiufuYesORNo, data.DANGQIAN_Meishu_dapei,
-                         data.DANGQIAN_Juqing_dapei, data.DANGQIAN_Jiqiao_dapei, data.DANGQIAN_Yinyue_dapei,
-                         engine::multiply(100, to_int(data.yinqingshifouzuixinjishu)), engine::multiply(5, skill)})
+  for (const int term :
+       {data.zhuyaoleixing_Zhiliang, data.BugxiufuYesORNo, data.DANGQIAN_Meishu_dapei,
+        data.DANGQIAN_Juqing_dapei, data.DANGQIAN_Jiqiao_dapei, data.DANGQIAN_Yinyue_dapei,
+        engine::multiply(100, to_int(data.yinqingshifouzuixinjishu)), engine::multiply(5, skill)})
     increase(quality, term);
   return quality;
 }

@@ -2,7 +2,8 @@
 
 #include "core/script.h"
 
-/// The evaluation page, which fixes the finished game's quality, and the experience that a settled game earns.
+/// The evaluation page, which fixes the finished game's quality, and the experience that a settled game
+/// earns.
 class GamePingFen : public StaticScript<GamePingFen> {
  public:
   void GamePingFenJiSuan();  ///< Computes the quality and fills the page.

@@ -38,7 +38,8 @@ void GameXiaoLiangZhanShi::FixPrice() {
     return registry().Shoujia->set(time_fee);
   }
   const auto& prices = HuanYingDu::Instance();
-  data->ShouMai_Money = to_int((data->Player_BanHao ? prices.MaiDuanshoufei : prices.Guanggaoshoufei)->value());
+  data->ShouMai_Money =
+      to_int((data->Player_BanHao ? prices.MaiDuanshoufei : prices.Guanggaoshoufei)->value());
   registry().Shoujia->set(data->ShouMai_Money);
 }
 

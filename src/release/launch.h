@@ -5,9 +5,9 @@
 /// Puts a game on sale, and takes it off again.
 class GameXiaoLiangZhanShi : public StaticScript<GameXiaoLiangZhanShi> {
  public:
-  void FaBu_Open_GamexiaoliangPanel();     ///< The release button.
+  void FaBu_Open_GamexiaoliangPanel();    ///< The release button.
   void ShaoHouOpen_GamexiaoliangPanel();  ///< Puts the release page away, for later.
-  void GameXiaJia();                       ///< Archives the game and clears the project; in archive.cpp.
+  void GameXiaJia();                      ///< Archives the game and clears the project; in archive.cpp.
 
   // After a restart.
   void ResumeReleasePage();

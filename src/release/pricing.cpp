@@ -28,7 +28,9 @@ int band_of(const auto& tops, double value) {
   return static_cast<int>(std::ranges::count_if(tops, [=](int top) { return value > top; }));
 }
 
-int grade_of(int quality, int step) { return engine::at(engine::at(kGrades, band_of(kBandTops, quality)), step); }
+int grade_of(int quality, int step) {
+  return engine::at(engine::at(kGrades, band_of(kBandTops, quality)), step);
+}
 
 /// None for a licensed game, and for a quality outside the bands.
 std::optional<int> ad_charge_grade(const PlayerData& data, float charge, int top_quality) {
@@ -42,8 +44,15 @@ struct Faces {
 };
 
 /// By mood, from 1.
-constexpr std::array<Faces, kBestGrade> kFaces{{{kAngry, 3}, {kAngry, 2}, {kAngry, 1}, {kCrying, 3}, {kCrying, 2},
-                                                {kCrying, 1}, {kSmiling, 1}, {kSmiling, 2}, {kSmiling, 3}}};
+constexpr std::array<Faces, kBestGrade> kFaces{{{kAngry, 3},
+                                                {kAngry, 2},
+                                                {kAngry, 1},
+                                                {kCrying, 3},
+                                                {kCrying, 2},
+                                                {kCrying, 1},
+                                                {kSmiling, 1},
+                                                {kSmiling, 2},
+                                                {kSmiling, 3}}};
 
 }  // namespace
 

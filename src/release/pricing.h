@@ -43,7 +43,7 @@ class GameNeiGou : public StaticScript<GameNeiGou> {
   void Gameneigou_jinengzhuangbei() { ItemToggled(0); }
   void Gameneigou_Chongwujiayuan() { ItemToggled(1); }
   void Gameneigou_pifuchenghao() { ItemToggled(2); }
-  void Shichangshoufei();         ///< The time-fee slider moved.
+  void Shichangshoufei();        ///< The time-fee slider moved.
   void XiaolianshuaxinHanshu();  ///< The face and the grade.
   /// Ticks the items that the record already counts in the price.
   void RestoreItems();

@@ -21,9 +21,12 @@ struct Platform {
 };
 
 constexpr std::array kPlatforms{
-    Platform{0, &PlayerData::LINSHI_PC_NAME, &PlayerData::LINSHI_PC_SHICHANG, &PlayerData::LINSHI_PC_Setmoney},
-    Platform{264, &PlayerData::LINSHI_PS_NAME, &PlayerData::LINSHI_PS_SHICHANG, &PlayerData::LINSHI_PS_Setmoeny},
-    Platform{340, &PlayerData::LINSHI_SWITCH_NAME, &PlayerData::LINSHI_SWITCH_SHICHANG, &PlayerData::LINSHI_Switch_Setmoney},
+    Platform{0, &PlayerData::LINSHI_PC_NAME, &PlayerData::LINSHI_PC_SHICHANG,
+             &PlayerData::LINSHI_PC_Setmoney},
+    Platform{264, &PlayerData::LINSHI_PS_NAME, &PlayerData::LINSHI_PS_SHICHANG,
+             &PlayerData::LINSHI_PS_Setmoeny},
+    Platform{340, &PlayerData::LINSHI_SWITCH_NAME, &PlayerData::LINSHI_SWITCH_SHICHANG,
+             &PlayerData::LINSHI_Switch_Setmoney},
 };
 
 }  // namespace

@@ -30,9 +30,9 @@ const Value* for_quality(const Band<Value> (&bands)[kCount], int quality) {
 }
 
 /// The share of the fans that a sequel turns into haters each cycle.
-constexpr Band<double> kHaterDrain[]{{-1, 228, 0.01},   {229, 264, 0.009}, {265, 292, 0.008}, {293, 320, 0.007},
-                                     {321, 340, 0.006}, {341, 360, 0.005}, {361, 380, 0.004}, {381, 400, 0.003},
-                                     {401, 420, 0.002}, {421, 899, 0}};
+constexpr Band<double> kHaterDrain[]{
+    {-1, 228, 0.01},   {229, 264, 0.009}, {265, 292, 0.008}, {293, 320, 0.007}, {321, 340, 0.006},
+    {341, 360, 0.005}, {361, 380, 0.004}, {381, 400, 0.003}, {401, 420, 0.002}, {421, 899, 0}};
 
 /// The highest roll of 0 to 100 that makes a good review.
 constexpr Band<int> kGoodRolls[]{{0, 229, 20},   {230, 265, 35}, {266, 293, 45}, {294, 321, 60},
@@ -43,13 +43,14 @@ struct Scores {
   int good, bad;
 };
 
-constexpr Band<Scores> kReviewScores[]{{0, 228, {55, 15}},   {229, 264, {60, 20}}, {265, 292, {65, 20}},
-                                       {293, 320, {70, 25}}, {321, 340, {75, 25}}, {341, 360, {80, 30}},
-                                       {361, 380, {85, 35}}, {381, 400, {90, 40}}, {401, 420, {95, 40}},
+constexpr Band<Scores> kReviewScores[]{{0, 228, {55, 15}},    {229, 264, {60, 20}}, {265, 292, {65, 20}},
+                                       {293, 320, {70, 25}},  {321, 340, {75, 25}}, {341, 360, {80, 30}},
+                                       {361, 380, {85, 35}},  {381, 400, {90, 40}}, {401, 420, {95, 40}},
                                        {421, 8999, {100, 45}}};
 
-constexpr Band<double> kQualityFanBonus[]{{129, 254, 0.01}, {281, 306, 0.03}, {307, 332, 0.05}, {333, 358, 0.08},
-                                          {359, 384, 0.11}, {385, 410, 0.14}, {411, 436, 0.17}, {437, 900, 0.2}};
+constexpr Band<double> kQualityFanBonus[]{{129, 254, 0.01}, {281, 306, 0.03}, {307, 332, 0.05},
+                                          {333, 358, 0.08}, {359, 384, 0.11}, {385, 410, 0.14},
+                                          {411, 436, 0.17}, {437, 900, 0.2}};
 
 /// Fans per buyer, by price grade from 1.
 constexpr std::array kNewIpFanRates{0.01, 0.015, 0.02, 0.03, 0.04, 0.05, 0.07, 0.08, 0.1};
@@ -63,8 +64,10 @@ int rounded_share(double whole, double share) { return round_to_int(to_float(who
 
 int cycle_sales(const PlayerData& data) {
   const int publisher_traffic = data.AIFaxingshang[data.Faxingshang_Xuanze].AI_Faxingshang_people;
-  const int traffic = engine::add(engine::add(data.TigongLiuliang, publisher_traffic), data.GameBanenGengxin_Liuliang);
-  const double audience = std::max(0.0, data.FaxingshangLiuliang + (traffic - data.Player_Heifen) - data.YijingwanguoPeple);
+  const int traffic =
+      engine::add(engine::add(data.TigongLiuliang, publisher_traffic), data.GameBanenGengxin_Liuliang);
+  const double audience =
+      std::max(0.0, data.FaxingshangLiuliang + (traffic - data.Player_Heifen) - data.YijingwanguoPeple);
   const float quality = to_float(data.gamezhiliang) / 20000;
   const float price = to_float(data.Jiagedengji) / 10;
   const float score = to_float(data.LINSHI_GamePingFen) / 100;
@@ -74,12 +77,14 @@ int cycle_sales(const PlayerData& data) {
 
 float copies_sold(const PlayerData& data) {
   const int sales = data.EveryDayXiaoLiang;
-  return std::ceil(to_float(data.Xiaoliang_Zengjia * sales)) + to_float(sales) + to_float(data.GameBanenGengxin_Num * sales);
+  return std::ceil(to_float(data.Xiaoliang_Zengjia * sales)) + to_float(sales) +
+         to_float(data.GameBanenGengxin_Num * sales);
 }
 
 double gross_revenue(const PlayerData& data) {
   const int sales = data.EveryDayXiaoLiang;
-  const double copies = std::ceil(to_float(data.Xiaoliang_Zengjia * sales + sales) + to_float(data.GameBanenGengxin_Num * sales));
+  const double copies = std::ceil(to_float(data.Xiaoliang_Zengjia * sales + sales) +
+                                  to_float(data.GameBanenGengxin_Num * sales));
   int price = data.ShouMai_Money;
   if (data.GameXuanze == kOnline)
     for (const int item : {data.JINENGZHUANGBEI_MONEY, data.CHONGWUJIAYUAN_MONEY, data.PIFUCHENGHAO_MONEY})
@@ -107,7 +112,9 @@ double good_review_share(const PlayerData& data) {
   return to_float(data.Haoping) / to_float(engine::add(data.Haoping, data.chaping));
 }
 
-double publisher_cut(const PlayerData& data) { return data.AIFaxingshang[data.Faxingshang_Xuanze].AI_Faxingshang_Koufei; }
+double publisher_cut(const PlayerData& data) {
+  return data.AIFaxingshang[data.Faxingshang_Xuanze].AI_Faxingshang_Koufei;
+}
 
 void MoneyJiSuan::StartSale() {
   FansBuy = 0;
@@ -118,8 +125,9 @@ void MoneyJiSuan::StartSale() {
 }
 
 Routine MoneyJiSuan::Timer() {
-  static constexpr std::array kSteps{&MoneyJiSuan::GainFans, &MoneyJiSuan::StartHeatAndDrainFans, &MoneyJiSuan::Sell,
-                                     &MoneyJiSuan::Review, &MoneyJiSuan::CoolAndEarn, &MoneyJiSuan::Chart,
+  static constexpr std::array kSteps{&MoneyJiSuan::GainFans,    &MoneyJiSuan::StartHeatAndDrainFans,
+                                     &MoneyJiSuan::Sell,        &MoneyJiSuan::Review,
+                                     &MoneyJiSuan::CoolAndEarn, &MoneyJiSuan::Chart,
                                      &MoneyJiSuan::EndIfSoldOut};
   while (data->LiJiFaBu)
     for (const auto step : kSteps) {
@@ -136,7 +144,8 @@ void MoneyJiSuan::GainFans() {
   const auto& rates = data->KaiFaFangShi == kNewIp ? kNewIpFanRates : kSequelFanRates;
   const int grade = to_int(data->Jiagedengji);
   if (!has_mode(*data) || grade != data->Jiagedengji || grade < 1 || grade > std::ssize(rates)) return;
-  const float fans = std::floor(to_float((data->Fans_Zengjia + engine::at(rates, grade - 1)) * data->EveryDayXiaoLiang));
+  const float fans =
+      std::floor(to_float((data->Fans_Zengjia + engine::at(rates, grade - 1)) * data->EveryDayXiaoLiang));
   data->LINSHI_GetFans = to_long(fans);
   data->LINSHI_GetFans_Zong += fans;
   data->Player_Fans += fans;
@@ -224,7 +233,9 @@ void MoneyJiSuan::Chart() {
 void MoneyJiSuan::DrawChart() {
   SlotList_Bianli();
   for (const auto& point : data->XiaoLiangShow)
-    SlotList->add_row().child_image("可视化柱状图1").set_fill(to_float(point.meitianshoumai), data->XiaoLiangZhanShi_Max);
+    SlotList->add_row()
+        .child_image("可视化柱状图1")
+        .set_fill(to_float(point.meitianshoumai), data->XiaoLiangZhanShi_Max);
 }
 
 void MoneyJiSuan::EndIfSoldOut() {

@@ -12,8 +12,8 @@ void GameJieSuan::Gamejiesuana() {
   data->LiJiFaBu = false;
   data->LINSHI_IPREDU = good_review_share(*data);
   const double earned = data->LINSHI_GetMoney;
-  data->LINSHI_SetMoney +=
-      to_float(round_even(to_float(earned * publisher_cut(*data)))) + to_float(earned * data->ZuizhongFencheng);
+  data->LINSHI_SetMoney += to_float(round_even(to_float(earned * publisher_cut(*data)))) +
+                           to_float(earned * data->ZuizhongFencheng);
   data->LINSHI_SetMoney += data->LINSHI_Pingtai_Zong_Setmoney;
   // Nothing that goes wrong on the way may keep the game from its archive.
   guarded([&] { ShowSummary(); });

@@ -39,5 +39,6 @@ void ZuoPinPanel::GameZuoPing_Panel() {
   });
   SlotList->clear();
   lirun_SlotList->clear();
-  for (const auto& work : data->GameZuoPin) fill_row((by_profit ? lirun_SlotList : SlotList)->add_row(), work);
+  for (const auto& work : data->GameZuoPin)
+    fill_row((by_profit ? lirun_SlotList : SlotList)->add_row(), work);
 }

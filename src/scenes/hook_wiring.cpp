@@ -1,4 +1,5 @@
 #include "core/hooks.h"
+#include "core/registry.h"
 #include "production/allocation.h"
 #include "production/development.h"
 #include "production/engine_choice.h"

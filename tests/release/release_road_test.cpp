@@ -10,7 +10,8 @@ constexpr double kCycle = 2.1;
 class ReleaseTest : public GameTest {
  protected:
   /// Stands on the evaluation page of a game of this quality.
-  void finish_game(int quality, const std::function<void(PlayerData&)>& change = [](PlayerData&) {}) {
+  void finish_game(
+      int quality, const std::function<void(PlayerData&)>& change = [](PlayerData&) {}) {
     restart_with([&](PlayerData& saved) {
       saved.GamekaifaYesNo = saved.pingfenPanel = true;
       saved.GameXuanze = kSinglePlayer;
@@ -33,8 +34,10 @@ class ReleaseTest : public GameTest {
   }
 
   void choose_outlets() {
-    tap({"GameObject_Zong.Xuanzefaxing", "XuanZeFaXingShang.Faxingshang1_No", "XuanZeFaXingShang.FaXingShang_xuanze"});
-    tap({"GameObject_Zong.XuanzePingtai", "XuanZeFaXingShang.PingTai1", "XuanZeFaXingShang.Fabupingtai_Xuanze"});
+    tap({"GameObject_Zong.Xuanzefaxing", "XuanZeFaXingShang.Faxingshang1_No",
+         "XuanZeFaXingShang.FaXingShang_xuanze"});
+    tap({"GameObject_Zong.XuanzePingtai", "XuanZeFaXingShang.PingTai1",
+         "XuanZeFaXingShang.Fabupingtai_Xuanze"});
   }
 
   void release(float ad_charge) {

@@ -1,3 +1,4 @@
+#include "platform/engine/scene.h"
 #include "release/works_list.h"
 #include "scenes/kit/kit.h"
 #include "scenes/release/release_screens.h"
