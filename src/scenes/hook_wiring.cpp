@@ -1,3 +1,5 @@
+#include "business/factory/factory.h"
+#include "business/factory/production_lines.h"
 #include "core/hooks.h"
 #include "core/registry.h"
 #include "production/allocation.h"
@@ -58,8 +60,11 @@ void fill_company_hooks(Hooks& /*hook*/) {
   // None yet.
 }
 
-void fill_factory_hooks(Hooks& /*hook*/) {
-  // None yet.
+void fill_factory_hooks(Hooks& hook) {
+  hook.factory_sales_due.fill([] { GameGongChang::Instance().FaxingSuanfa(); });
+  hook.rom_line_due.fill([] { Xinpian::Instance().ROMxinpianzhizuo(); });
+  hook.programmer_line_due.fill([] { EPROMBianchengqiZhizuo::Instance().Bianchengqizhizuo(); });
+  hook.cartridge_line_due.fill([] { KaDaiZhizuo::Instance().Kadaizhizuo(); });
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ std::string grouped(double value) {
   return whole < 0 ? "-" + text : text;
 }
 
+std::string two_decimals(double value) { return fmt::format("{:.2f}", std::round(value * 100) / 100 + 0.0); }
+
 std::string general(double value, int digits) {
   if (value == 0 || std::isnan(value)) return "0";
   if (std::isinf(value)) return value > 0 ? "∞" : "-∞";

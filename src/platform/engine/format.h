@@ -10,6 +10,9 @@ namespace engine {
 /// The formats "N0" and "#,0": a whole number grouped by commas; halves round away from zero.
 std::string grouped(double value);
 
+/// The format "0.00".
+std::string two_decimals(double value);
+
 /// Up to `digits` significant digits without trailing zeros; very large and small values read "1E+16".
 std::string general(double value, int digits);
 
