@@ -125,6 +125,31 @@ TEST_F(ReleaseTest, AGameGoesFromItsEvaluationToTheWorksListAndThenItsSequel) {
   look_at("works");
 }
 
+TEST_F(ReleaseTest, TheArchiveLeavesTheWizardReadyForASequel) {
+  tap({"AIYinQingJiSuan.OpenYinQing_Panel", "AIYinQingJiSuan.DanjiYinqing_ZuYong_Button", "close"});
+  for (const bool sequel : {false, true}) {
+    data().Player_TiLi = data().Player_LingGan = 99;
+    tap({"OpenClose.KaifaGame", sequel ? "GameObject_Zong.IPYanXu" : "GameObject_Zong.YuanChuang",
+         "GameObject_Zong.Kaifafangshi_Xiayibu"});
+    if (sequel)
+      tap({"Zijianzhuti.lishizuopin_Panel", "LiShiZhuTiButton.Click[0]", "LiShiZhuTiButton.Queren_Zuopin"});
+    tap({"OpenClose.Open_Canvas_Panel.genres", "QueRen.Dongzuo_Queren", "Zijianzhuti.lishizhuti_Panel",
+         "LiShiZhuTiButton.Queren", "LingGan.SuiJiXingGamename", "GameObject_Zong.DanJiGame",
+         "OpenClose.GmaeYinqingXuanze_Button", "AIYinQingShowButton.querenxuanze", "tianjia.tianjiazhuti",
+         "SheJiDaPei.SheJiDaPei_Go", "Yanfajindu.KaifaGameGo"});
+    for (int second = 0; second < 600 && !data().pingfenPanel; ++second) {
+      wait(1);
+      for (const auto* button : {"Yanfajindu.Xuanxiang_1", "Yanfajindu.XiufuBugMain"})
+        if (shown(button) && tappable(button)) tap(button);
+    }
+    release(3);
+    sell_out();
+    tap_text("完成");
+  }
+  ASSERT_EQ(data().GameZuoPin.size(), 2);
+  EXPECT_EQ(data().GameZuoPin[1].GameIpName, data().GameZuoPin[0].GameName);
+}
+
 TEST_F(ReleaseTest, ARestartAtEachStepLeavesAWayToTheArchive) {
   finish_game(300);
   restart();

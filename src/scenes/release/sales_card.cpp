@@ -65,7 +65,7 @@ Node figures() {
 
 Node running_sale() {
   auto& shared = registry();
-  const Node due = badge("该更新了", kRed).pad(8, 0).floating(kEnd, kStart, {10, -16}).shown_if([] { return record().GmaeGengxin_YesNo; });
+  const Node due = badge("该更新了", kRed).pad(8, 0).floating(kEnd, kStart, {12, -10}).shown_if([] { return record().GmaeGengxin_YesNo; });
   const Node update = small(plain(into(shared.TishiShifougengxin).saying("更新版本"), open_live_update())).font(28).fill(ui::kWhite).add(due);
   const auto item = [](const Content& price) { return caption(price).centred(); };
   return column({
