@@ -27,7 +27,6 @@ class Hooks : public StaticScript<Hooks> {
   Hook<> engines_restored;  ///< At start-up, once the engines are there: their labels and hints.
   Hook<> development_resumed;
   Hook<> research_resumed;
-  Hook<> wizard_begun;
   Hook<> page_one_opened;
   Hook<> engine_list_opened;
   Hook<> allocation_opened;

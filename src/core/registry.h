@@ -40,6 +40,7 @@ class GameObject_Zong : public StaticScript<GameObject_Zong> {
   void ZhuYaoLeiXing_HanShu();  ///< Copies the chosen genre's name, level and saturation into the project.
   void GameName_chuandi();      ///< Hands the typed name over to the project.
   void Shejidapeiyemian();      ///< Opens the allocation page.
+  void ShowStudiedCaps();
   /// Until a sequel has its IP, the other rows of page one are covered.
   void OpenWizardRows(bool open);
   /// Sets the game-kind toggles quietly: their handler would drop the chosen engine.
@@ -117,6 +118,7 @@ class GameObject_Zong : public StaticScript<GameObject_Zong> {
   ui::Text* XiuxianLevel = nullptr;
 
   // The allocation page.
+  bool project_awaits_start = false;  ///< The page is open or put away; the develop button brings it back.
   ui::Widget* ShejiDapei_Panel = nullptr;
   ui::Text* tuxingyinxiaoLevelUp = nullptr;
   ui::Text* wulipengzhuagnLevelUp = nullptr;

@@ -13,8 +13,9 @@ bool can_use(int engine_index) { return record().AIYinQing[engine_index].AI_YinQ
 
 void OpenClose::KaifaGame() {
   if (data->GamekaifaYesNo) return toast("→对不起当前已有游戏←");
-  Game_Panel->show();
-  hooks().wizard_begun();
+  if (!registry().project_awaits_start) return Game_Panel->show();
+  registry().ShejiDapei_Panel->show();
+  hooks().start_costs_due();
 }
 
 void GameObject_Zong::KaiFaFangShi_XuanZhongAnNiu() {
@@ -92,10 +93,15 @@ void GameObject_Zong::GameName_chuandi() {
 
 void GameObject_Zong::Shejidapeiyemian() {
   ShejiDapei_Panel->show();
+  project_awaits_start = true;
+  ShowStudiedCaps();
+  hooks().allocation_opened();
+}
+
+void GameObject_Zong::ShowStudiedCaps() {
   const auto& chosen = data->AIYinQing[data->DangqianxuanzhonglinshiAIyinqing];
   ShowModuleCaps(chosen.AI_YinQing_Study_TuXingYinXiao, chosen.AI_YinQing_Study_WuLiPengZhuang,
                  chosen.AI_YinQing_Study_WangLuo);
-  hooks().allocation_opened();
 }
 
 void OpenClose::OpenNenglifenpei() {

@@ -71,11 +71,7 @@ float engine_use(const PlayerData& data) {
 }  // namespace
 
 void SheJiDaPei::Begin() {
-  under_way_ = true;
   XuanzeYuanGong::Instance().ClearPick();
-  for (const Ability& ability : kAbilities)
-    (this->*ability.slider)
-        ->set_range(0, to_float(std::max(kShortestAbilitySlider, chosen_engine().*ability.cap)));
   Yinqingshuiping->set_interactable(data->GameXuanze == kOnline);
   design_tab->set_on_quietly(true);
   Shejizhongdian_Panel->show();
@@ -112,8 +108,10 @@ void SheJiDaPei::Allot(int ability_index) {
 }
 
 void SheJiDaPei::FitAbilities() {
+  registry().ShowStudiedCaps();
   for (const Ability& ability : kAbilities) {
     ui::Slider& slider = *(this->*ability.slider);
+    slider.set_range(0, to_float(std::max(kShortestAbilitySlider, chosen_engine().*ability.cap)));
     slider.set_value(slider.value() - std::max(0.F, Allotted() - to_float(data->Player_JiNengDian)));
   }
   ShowAbilities();
@@ -141,7 +139,7 @@ void SheJiDaPei::SheJiDaPei_Go() {
   if (data->ZhuYaoLeiXing != kNone) ScoreDesign();
   decrease(data->Player_JiNengDian, data->DANGQIAN_yinqingzonghe);
   registry().ShowTechPoints();
-  under_way_ = false;
+  registry().project_awaits_start = false;
   for (ui::Widget* panel : {ShejiDapei_Panel, Yinqingsheji_Panel, Shejizhongdian_Panel}) panel->hide();
   Yanfajindu::Instance().OpenYanfajindukuang();
 }
@@ -189,5 +187,5 @@ void YanFaJinDuTiao::PanduanTiliLinggan_CHongzu() {
   page.Tili->set("消耗", costs.stamina, "点体力");
   page.Tili->set_colour(rested ? kAvailableBlue : ui::kRed);
   page.xiayibu->set_interactable(rested);
-  if (page.under_way()) page.FitAbilities();
+  if (registry().project_awaits_start) page.FitAbilities();
 }

@@ -10,15 +10,13 @@ class SheJiDaPei : public StaticScript<SheJiDaPei> {
 
   /// The page opens for a newly confirmed game. It can be put away and brought back until the start.
   void Begin();
-  void Abandon() { under_way_ = false; }
-  bool under_way() const { return under_way_; }
   void ResetSliders();
 
   void Shejizhongdian_Num();  ///< Shows the design values, with the ideals that the last such game hit.
   void Cehuashuiping_Nenglifenpei_Num() { Allot(0); }
   void Daimashuiping_Nenglifenpei_Num() { Allot(1); }
   void Yinqingshuiping_Nenglifenpei_Num() { Allot(2); }
-  /// Pulls the ability sliders back to what the tech points allow now.
+  /// Fits the ability sliders to the engine and the tech points as they are now.
   void FitAbilities();
   void SheJiDaPei_Go();  ///< The start button.
 
@@ -59,8 +57,6 @@ class SheJiDaPei : public StaticScript<SheJiDaPei> {
   void StoreAbilities();
   bool TakeStartCosts();
   void ScoreDesign();
-
-  bool under_way_ = false;
 };
 
 /// The start-cost gate of the allocation page.

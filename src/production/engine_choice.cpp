@@ -22,7 +22,9 @@ void AIYinQingShow::AIYinQing_Panel() {
     row.child_text("引擎名称").set(usable.AI_YinQingName);
     row.child_image("引擎图片").set_picture(usable.AI_YinQing_Image);
     show_levels(usable, row.child_text("图形音效"), row.child_text("物理碰撞"), row.child_text("网络引擎"));
-    row.set_on_quietly(listed_.empty());
+    const bool is_wanted =
+        (row_pressed || data->YesNoGameYinqing) && index == data->DangqianxuanzhonglinshiAIyinqing;
+    row.set_on_quietly(listed_.empty() || is_wanted);
     listed_.add(index);
   }
 }
@@ -33,7 +35,13 @@ int AIYinQingShow::MarkedEngine() const {
   return kNone;
 }
 
+void AIYinQingShowButton::Click(int Order) {
+  if (std::exchange(data->DangqianxuanzhonglinshiAIyinqing, Order) != Order) DropChosenEngine();
+  AIYinQingShow::Instance().row_pressed = true;
+}
+
 void AIYinQingShowButton::querenxuanze() {
+  AIYinQingShow::Instance().row_pressed = false;
   YinQingPanel->hide();
   const int marked = AIYinQingShow::Instance().MarkedEngine();
   if (marked == kNone) return DropChosenEngine();

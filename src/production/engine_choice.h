@@ -5,12 +5,14 @@
 /// The wizard's list of the engines that the chosen game kind can use.
 class AIYinQingShow : public StaticScript<AIYinQingShow> {
  public:
-  void AIYinQing_Panel();  ///< Rebuilds the list, with its first row marked.
+  void
+  AIYinQing_Panel();  ///< Rebuilds the list, with the pressed or confirmed engine marked, else the first.
 
   /// The engine of the marked row; `kNone` when the list is empty.
   int MarkedEngine() const;
 
   ui::Rows* SlotList = nullptr;
+  bool row_pressed = false;  ///< Since the last confirmation.
 
  private:
   List<int> listed_;
@@ -19,7 +21,7 @@ class AIYinQingShow : public StaticScript<AIYinQingShow> {
 /// The rows of that list, its confirm button, and the chosen engine on page one.
 class AIYinQingShowButton : public StaticScript<AIYinQingShowButton> {
  public:
-  void Click(int Order) { data->DangqianxuanzhonglinshiAIyinqing = Order; }
+  void Click(int Order);
   void querenxuanze();  ///< Confirms the marked engine.
 
   void ShowChosenEngine();

@@ -101,7 +101,10 @@ void AIYinQingJiSuan::ShowRental(int engine_index) {
 
 void AIYinQingJiSuan::ShowRentalDay(int engine_index) {
   ShowRental(engine_index);
-  if (!data->AIYinQing[engine_index].AI_YinQing_zuyong) AIYinQingShow::Instance().AIYinQing_Panel();
+  if (data->AIYinQing[engine_index].AI_YinQing_zuyong) return;
+  if (data->YesNoGameYinqing && data->DangqianxuanzhonglinshiAIyinqing == engine_index)
+    AIYinQingShowButton::Instance().DropChosenEngine();
+  AIYinQingShow::Instance().AIYinQing_Panel();
 }
 
 void AIYinQingJiSuan::ShowEvolution() {

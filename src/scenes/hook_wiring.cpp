@@ -22,7 +22,6 @@ namespace {
 
 void fill_wizard_hooks(Hooks& hook) {
   hook.wizard_restored.fill([] { PanelShuaXin::Instance().ShowChoices(); });
-  hook.wizard_begun.fill([] { SheJiDaPei::Instance().Abandon(); });
   hook.page_one_opened.fill([] { PanelShuaXin::Instance().ShowChoices(); });
   hook.engine_list_opened.fill([] { AIYinQingShow::Instance().AIYinQing_Panel(); });
   hook.allocation_opened.fill([] { SheJiDaPei::Instance().Begin(); });

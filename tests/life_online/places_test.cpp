@@ -49,6 +49,26 @@ TEST_F(PlacesTest, APaidTreatmentAlwaysHeals) {
   EXPECT_EQ(data().Player_Money, 95'000);
 }
 
+TEST_F(PlacesTest, SideJobsPayAlsoAfterAnAccidentAndLockedOnesCannotBeChosen) {
+  data().Player_level = 4;
+  visit("打工赚钱");
+  look_at("side_jobs");
+  EXPECT_FALSE(tappable("ZhuanQian.Jiedanchengxu") || tappable("ZhuanQian.Jiedanmeishu"));
+  tap({"ZhuanQian.Songwaimai", "ZhuanQian.KaishiZhixing"});
+  EXPECT_FALSE(tappable("ZhuanQian.QuedingAnniu"));
+  roll({0, 1});
+  wait(2);
+  look_at("side_job_done");
+  tap("ZhuanQian.GuanggaoZhixing");
+  watch_advert();
+  EXPECT_EQ(toast_text(), "→赚取金钱7500←");
+  EXPECT_EQ(data().Player_Money, 107'500);
+  EXPECT_EQ((std::array{data().Player_TiLi, data().Player_Jiankang, data().Player_XinQingZhi}),
+            (std::array{79, 0, 95}));
+  tap("ZhuanQian.KaishiZhixing");
+  EXPECT_EQ(toast_text(), "→体力或健康值或心情值不足←");
+}
+
 TEST_F(PlacesTest, TheDailyRewardComesOncePerCalendarDay) {
   const auto claim_on = [&](const char* moment, std::string_view button) {
     options.today = moment;

@@ -54,7 +54,7 @@ TEST_F(WizardTest, PlaysFromRentingAnEngineToTheLastBugAcrossARestart) {
   slide("SheJiDaPei.Daimashuiping", 1);
   EXPECT_EQ(text("SheJiDaPei.KeYongJiNengDian_Num"), "8");
   look_at("allocation_abilities");
-  tap({"close", "OpenClose.OpenNenglifenpei.resume", kStart});
+  tap({"close", "OpenClose.KaifaGame", kStart});
 
   EXPECT_EQ(data().Player_Money, 99'000);
   EXPECT_EQ((std::array{data().Player_LingGan, data().Player_TiLi, data().Player_JiNengDian}),
@@ -78,7 +78,7 @@ TEST_F(WizardTest, PlaysFromRentingAnEngineToTheLastBugAcrossARestart) {
   look_at("bug_fixing");
   fix_every_bug();
   EXPECT_EQ(data().BugxiufuYesORNo, 100);
-  EXPECT_TRUE(data().pingfenPanel);
+  EXPECT_TRUE(shown("GameObject_Zong.Game_PingFen_Panel"));
 }
 
 TEST_F(WizardTest, SaysWhatIsMissingStepByStep) {
@@ -145,6 +145,17 @@ TEST_F(WizardTest, StaleChoicesFromBeforeARestartAreNotUsed) {
   EXPECT_EQ(data().LINSHI_Yinqing.str(), "单机引擎");
   EXPECT_EQ(data().Player_JiNengDian, 10);
   EXPECT_EQ(data().yinqingshifouzuixinjishu, 0);
+}
+
+TEST_F(WizardTest, ARentalThatRunsOutDropsItsEngineFromPageOne) {
+  rent_an_engine();
+  open_page_one();
+  fill_page_one();
+  data().DanjiYinqingzuyong_Time = 1;
+  data().hour = 23;
+  wait(2 * kGameHour);
+  tap(kConfirm);
+  EXPECT_EQ(toast_text(), "→未选择引擎←");
 }
 
 TEST_F(WizardTest, TheStartWaitsForStaminaAndCountsThePickedEmployee) {

@@ -1,6 +1,7 @@
 #include "life_online/gifts.h"
 #include "life_online/gym.h"
 #include "life_online/hospital.h"
+#include "life_online/side_jobs.h"
 #include "production/outings.h"
 #include "scenes/home/home.h"
 #include "scenes/kit/kit.h"
@@ -24,7 +25,7 @@ Action open_bank() {
 }
 
 Action open_side_jobs() {
-  return {};
+  return ON(ZhuanQian::Instance(), Zhuanqian_Panel);
 }
 
 Action open_outings() {

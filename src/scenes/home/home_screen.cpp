@@ -201,7 +201,10 @@ void first_steps_card() {
   };
   home_card(into_panel("first_steps"), {
       row({icon("inspiration", 56), paragraph(live(next_step)).grow(), small(blue("帮助", opens(panel("help"))))}),
-  }).shown_if([] { return !record().GamekaifaYesNo && !record().LiJiFaBu && record().GameZuoPin.empty(); });
+  }).shown_if([] {
+    const bool has_begun = registry().project_awaits_start || record().GamekaifaYesNo || record().LiJiFaBu;
+    return !has_begun && record().GameZuoPin.empty();
+  });
 }
 
 Node toast_box() {

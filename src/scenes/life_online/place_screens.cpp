@@ -1,7 +1,9 @@
 #include "life_online/gifts.h"
 #include "life_online/hospital.h"
+#include "life_online/side_jobs.h"
 #include "scenes/kit/kit.h"
 #include "scenes/life_online/life_screens.h"
+#include "scenes/production/run_panel.h"
 
 namespace {
 
@@ -17,6 +19,35 @@ void hospital_dialog() {
           advert("立即康复", ON(hospital, GuangGao_huifu)),
       }),
   });
+}
+
+Node job_option(const Content& toggle, std::string_view name, const SideJob& job) {
+  return activity_option(toggle, job.picture, name, {
+      cat("金钱+", job.pay.front(), "~", job.pay.back(), job.injury > 0 ? "  可能出意外" : ""),
+      cat("体力-", job.stamina, "  健康-", job.health, "  心情-", job.mood),
+  });
+}
+
+void side_jobs_dialog() {
+  auto& jobs = ZhuanQian::Instance();
+  dialog("打工赚钱", into(jobs.ZhuanqianPanel), {
+      even_row({
+          pill("stamina", live([] { return cat("体力 ", record().Player_TiLi); })),
+          pill("health", live([] { return cat("健康 ", record().Player_Jiankang); })),
+          pill("mood", live([] { return cat("心情 ", record().Player_XinQingZhi); })),
+      }).gap(8),
+      column({
+          job_option(into(jobs.Banzhuan), "搬砖", kBricks),
+          job_option(into(jobs.Songwaimai), "送外卖", kDelivery)
+              .add(cover(into(jobs.Songwaimai_Suo), cat("送外卖 · 等级", ZhuanQian::kDeliveryLevel, "解锁"))),
+          job_option(into(jobs.Jiedanchengxu), "程序接单", kCodingGig)
+              .add(cover(into(jobs.Chengxu_Suo), cat("程序接单 · 代码水平", ZhuanQian::kCodingLevel, "解锁"))),
+          job_option(into(jobs.Jiedanmeishu), "美术接单", kArtGig)
+              .add(cover(into(jobs.Meishu_Suo), cat("美术接单 · 美术水平", ZhuanQian::kArtLevel, "解锁"))),
+      }).one_of(),
+      primary("开工", ON(jobs, KaishiZhixing)),
+  });
+  build_run_panel("打工赚钱", jobs, ON(jobs, QuedingAnniu), ON(jobs, GuanggaoZhixing));
 }
 
 void daily_reward_dialog() {
@@ -45,6 +76,7 @@ void charity_dialog() {
 
 void build_place_screens() {
   hospital_dialog();
+  side_jobs_dialog();
   daily_reward_dialog();
   charity_dialog();
 }

@@ -117,5 +117,5 @@ void build_allocation_screen() {
           column({strong(project), caption("已立项，还没有开始开发")}).gap(0).grow(),
           small(primary("继续", ON(opener, OpenNenglifenpei).suffixed("resume"))),
       }),
-  }).shown_if([&page] { return page.under_way(); });
+  }).shown_if([] { return registry().project_awaits_start; });
 }
