@@ -8,6 +8,7 @@
 #include "core/project.h"
 #include "core/registry.h"
 #include "core/save_store.h"
+#include "core/staff.h"
 #include "core/status_panel.h"
 
 namespace {

@@ -64,6 +64,7 @@ class Hooks : public StaticScript<Hooks> {
   Hook<> unpaid_bill_found;
   Hook<> loan_day_passed;
   Hook<> debt_collection_resumed;
+  Hook<> server_fee_changed;  ///< And with it the bill total.
 
   // Into the factory.
   Hook<> factory_sales_due;

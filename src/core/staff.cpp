@@ -14,3 +14,17 @@ void fill_staff_card(ui::Widget& card, const PlayerData::Employee& employee,
   card.child_image("员工图像").set_picture(employee.yuangong_Photo);
   card.child_image("说明").set_picture(employee.yuangong_shuomingbeijing);
 }
+
+const PlayerData::Employee* hired_by_name(const PlayerData& data, std::string_view name) {
+  for (const auto& employee : data.Guangliyuangong)
+    if (employee.name == name) return &employee;
+  return nullptr;
+}
+
+const PlayerData::Employee* developer_employee(const PlayerData& data) {
+  return data.GameYanfa_Yuangong_Num == kNone ? nullptr : hired_by_name(data, data.GameYanfa_Yuangong_Name);
+}
+
+int refresh_allowance(const PlayerData& data) {
+  return developer_employee(data) ? data.Gameyanfa_Yuangong_Shuaxinnum : data.Player_level;
+}

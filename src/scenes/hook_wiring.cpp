@@ -16,6 +16,8 @@
 #include "release/pricing.h"
 #include "release/publishers.h"
 #include "release/sales_cycle.h"
+#include "release/hacker_attack.h"
+#include "release/marketing.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -51,8 +53,10 @@ void fill_release_hooks(Hooks& hook) {
   hook.publisher_panels_opened.fill([] { XuanZeFaXingShang::Instance().FaxingshangShow(); });
 }
 
-void fill_live_hooks(Hooks& /*hook*/) {
-  // None yet.
+void fill_live_hooks(Hooks& hook) {
+  hook.marketing_day_passed.fill([] { Chanpinyingxiao::Instance().CountDay(); });
+  hook.hacker_check_due.fill([] { HeikeGongji::Instance().CheckFirewall(); });
+  hook.attack_resumed.fill([] { HeikeGongji::Instance().Heike_Panel(); });
 }
 
 void fill_company_hooks(Hooks& /*hook*/) {
