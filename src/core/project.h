@@ -17,12 +17,6 @@ inline std::string_view kind_name(const PlayerData& data) {
   return data.GameXuanze == kOnline ? "网络游戏" : "单机游戏";
 }
 
-/// How often the entries of a live update may be refreshed: by the developer employee, else the player's
-/// level.
-inline int refresh_allowance(const PlayerData& data) {
-  return data.GameYanfa_Yuangong_Num == kNone ? data.Player_level : data.Gameyanfa_Yuangong_Shuaxinnum;
-}
-
 /// The flag that no game has yet joined the project's theme and genre; none while it has no genre.
 inline bool* first_use_flag(PlayerData& data) {
   for (const Genre& genre : kGenres)

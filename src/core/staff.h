@@ -27,11 +27,13 @@ inline constexpr std::string_view kServerJob = "Wangluofuwuqi";
 void fill_staff_card(ui::Widget& card, const PlayerData::Employee& employee,
                      std::string_view salary_caption = "期待薪资：");
 
-/// None when nobody of that name is hired. A firing shifts positions, so a name is the safe way to remember one.
+/// None when nobody of that name is hired. A firing shifts positions, so a name is the safe way to remember
+/// one.
 const PlayerData::Employee* hired_by_name(const PlayerData& data, std::string_view name);
 
 /// The employee who develops the current game; none when the player does, or that employee was fired.
 const PlayerData::Employee* developer_employee(const PlayerData& data);
 
-/// How often the entries of a live update may be refreshed: by the developer employee, else the player's level.
+/// How often the entries of a live update may be refreshed: by the developer employee, else the player's
+/// level.
 int refresh_allowance(const PlayerData& data);

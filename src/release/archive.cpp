@@ -6,6 +6,7 @@
 #include "release/agent.h"
 #include "release/evaluation.h"
 #include "release/launch.h"
+#include "release/live_update.h"
 #include "release/pricing.h"
 #include "release/publishers.h"
 #include "release/sales_cycle.h"
@@ -63,12 +64,10 @@ void reset_development(PlayerData& data) {
 }
 
 void reset_updates(PlayerData& data) {
-  data.ShuaxinCitiao = data.ShuaxinCitiao2 = data.ShuaxinCitiao3 = 0;
-  data.Gengxin_shenmleibie = data.Gengxin_shenmleibie2 = data.Gengxin_shenmleibie3 = "";
-  data.DangqianNeedMoney1 = data.DangqianNeedMoney2 = data.DangqianNeedMoney3 = 0;
+  GameGengXin::Instance().ClearSlots();
+  GameGengXin::Instance().ShuaxincishuMain();
   data.GamegengxinZonggonghuafei = data.DangqianGengxinxuyaoMoney = 0;
-  data.GameBanben = data.XiaciGengxinGameJishu = data.GameBanenGengxin_Liuliang = 0;
-  data.GmaeGengxin_YesNo = false;
+  data.XiaciGengxinGameJishu = data.GameBanenGengxin_Liuliang = 0;
   data.GameDangqianGengxinBanen = 1;
   data.GameBanenGengxin_Num = 0;
 }

@@ -15,6 +15,7 @@ void stake_earnings(PlayerData& data, bool held) {
   data.Player_Money += data.LINSHI_GetMoney * (held ? 0.2 : -0.1);
   data.LINSHI_GetMoney *= held ? 1.2 : 0.9;
   registry().Money_Show_Main();
+  registry().Money_Text->set(grouped(data.LINSHI_GetMoney));
 }
 
 void stake_fans(PlayerData& data, bool held) {
@@ -74,6 +75,7 @@ void HeikeGongji::QuedingxuanzeButton() {
   end_attack(*data);
   HeikeGongjiPanel->hide();
   engine::set_time_scale(1);
-  const auto picked = std::ranges::find_if(kAttacks, [&](const Attack& each) { return (this->*each.defence)->is_on(); });
+  const auto picked =
+      std::ranges::find_if(kAttacks, [&](const Attack& each) { return (this->*each.defence)->is_on(); });
   if (picked != kAttacks.end()) picked->settle(*data, picked - kAttacks.begin() == num);
 }

@@ -2,7 +2,8 @@
 
 #include "core/script.h"
 
-/// A hacker attack on the game on sale: it pauses the world until the player has picked one of three defences.
+/// A hacker attack on the game on sale: it pauses the world until the player has picked one of three
+/// defences.
 class HeikeGongji : public StaticScript<HeikeGongji> {
  public:
   /// Rolls whether the firewall blocks the attack that is due.

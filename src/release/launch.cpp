@@ -2,6 +2,7 @@
 
 #include "core/item_kinds.h"
 #include "core/project.h"
+#include "core/staff.h"
 #include "release/comments.h"
 #include "release/pricing.h"
 #include "release/publishers.h"

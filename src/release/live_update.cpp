@@ -11,7 +11,6 @@ namespace {
 using Entry = PlayerData::GengxinCitiao;
 
 constexpr double kHeatOfPaidUpdate = 0.03;
-constexpr ui::Color kUpToDateBrown{140, 108, 85};
 
 struct Slot {
   SaveString PlayerData::*kind;
@@ -25,11 +24,14 @@ struct Slot {
 
 constexpr std::array kSlots{
     Slot{&PlayerData::Gengxin_shenmleibie, &PlayerData::Gengxin_shenmjibie, &PlayerData::Gengxin_xiabiao,
-         &PlayerData::DangqianNeedMoney1, &PlayerData::ShuaxinCitiao, &GameGengXin::Citiao1, &GameGengXin::Suoding1},
+         &PlayerData::DangqianNeedMoney1, &PlayerData::ShuaxinCitiao, &GameGengXin::Citiao1,
+         &GameGengXin::Suoding1},
     Slot{&PlayerData::Gengxin_shenmleibie2, &PlayerData::Gengxin_shenmjibie2, &PlayerData::Gengxin_xiabiao2,
-         &PlayerData::DangqianNeedMoney2, &PlayerData::ShuaxinCitiao2, &GameGengXin::Citiao2, &GameGengXin::Suoding2},
+         &PlayerData::DangqianNeedMoney2, &PlayerData::ShuaxinCitiao2, &GameGengXin::Citiao2,
+         &GameGengXin::Suoding2},
     Slot{&PlayerData::Gengxin_shenmleibie3, &PlayerData::Gengxin_shenmjibie3, &PlayerData::Gengxin_xiabiao3,
-         &PlayerData::DangqianNeedMoney3, &PlayerData::ShuaxinCitiao3, &GameGengXin::Citiao3, &GameGengXin::Suoding3},
+         &PlayerData::DangqianNeedMoney3, &PlayerData::ShuaxinCitiao3, &GameGengXin::Citiao3,
+         &GameGengXin::Suoding3},
 };
 
 struct Rarity {
@@ -39,9 +41,12 @@ struct Rarity {
   int PlayerData::*price;
 };
 
-constexpr Rarity kBlue{"蓝色", {59, 190, 219}, &PlayerData::Gengxin_Citiao_Lanse, &PlayerData::Gengxin_NeedMoney_Lanse};
-constexpr Rarity kPurple{"紫色", {114, 83, 175}, &PlayerData::Gengxin_Citiao_Zise, &PlayerData::Gengxin_NeedMoney_Zise};
-constexpr Rarity kGold{"金色", {200, 168, 48}, &PlayerData::Gengxin_Citiao_Jinse, &PlayerData::Gengxin_NeedMoney_Jinse};
+constexpr Rarity kBlue{
+    "蓝色", {59, 190, 219}, &PlayerData::Gengxin_Citiao_Lanse, &PlayerData::Gengxin_NeedMoney_Lanse};
+constexpr Rarity kPurple{
+    "紫色", {114, 83, 175}, &PlayerData::Gengxin_Citiao_Zise, &PlayerData::Gengxin_NeedMoney_Zise};
+constexpr Rarity kGold{
+    "金色", {200, 168, 48}, &PlayerData::Gengxin_Citiao_Jinse, &PlayerData::Gengxin_NeedMoney_Jinse};
 
 /// The highest rolls that still give each rarity, by the developer's grade.
 struct Odds {
@@ -54,12 +59,13 @@ struct Odds {
   }
 };
 
-constexpr std::array kOdds{Odds{kGradeB.text, 90, 100, 90}, Odds{kGradeA.text, 55, 95, 70}, Odds{kGradeS.text, 20, 50, 40}};
+constexpr std::array kOdds{Odds{kGradeB.text, 90, 100, 90}, Odds{kGradeA.text, 55, 95, 70},
+                           Odds{kGradeS.text, 20, 50, 40}};
 
 /// The player rolls like grade B. An unknown grade has no odds.
 const Odds* developer_odds(const PlayerData& data) {
   const PlayerData::Employee* developer = developer_employee(data);
-  const std::string_view grade = developer ? developer->yuangong_jibie : kGradeB.text;
+  const std::string_view grade = developer ? developer->yuangong_jibie.str() : kGradeB.text;
   const auto odds = std::ranges::find(kOdds, grade, &Odds::grade);
   return odds == kOdds.end() ? nullptr : &*odds;
 }
@@ -131,7 +137,8 @@ int roll_chance() { return engine::random::range(0, 101); }
 
 void GameGengXin::GameGengxinButton() {
   click();
-  if (data->GameDangqianGengxinBanen >= kLastVersion) return toast("→对不起，最高只能更新", kLastVersion, "次版本←");
+  if (data->GameDangqianGengxinBanen >= kLastVersion)
+    return toast("→对不起，最高只能更新", kLastVersion, "次版本←");
   GameGengxin_Panel->show();
   GengxinNeedMoney->set(HasEntry() ? Price() : data->XiaciGengxinGameJishu);
   ShowDeveloper();
@@ -176,7 +183,8 @@ void GameGengXin::Guanggao_Gengxin() {
 }
 
 void GameGengXin::Refresh(int chance, bool by_advert) {
-  const auto slot = std::ranges::find_if(kSlots, [&](const Slot& each) { return !(this->*each.lock)->is_on(); });
+  const auto slot =
+      std::ranges::find_if(kSlots, [&](const Slot& each) { return !(this->*each.lock)->is_on(); });
   if (const Odds* odds = developer_odds(*data); odds && slot != kSlots.end())
     draw_entry(*data, *slot, *(this->*slot->text), odds->rarity(chance, by_advert));
 
@@ -189,7 +197,9 @@ bool GameGengXin::HasEntry() const {
   return std::ranges::any_of(kSlots, [&](const Slot& slot) { return !(this->*slot.text)->text().empty(); });
 }
 
-int GameGengXin::Price() const { return engine::add(data->DangqianGengxinxuyaoMoney, data->XiaciGengxinGameJishu); }
+int GameGengXin::Price() const {
+  return engine::add(data->DangqianGengxinxuyaoMoney, data->XiaciGengxinGameJishu);
+}
 
 void GameGengXin::QuedingGengxin() {
   click();

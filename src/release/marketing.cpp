@@ -8,10 +8,11 @@ using Panel = Chanpinyingxiao;
 constexpr std::array<Channel, 4> kChannels{{
     {1'000, 500, 5'000, &PlayerData::Zimeiti_liuliang, &PlayerData::ZimeitiYesNO, &PlayerData::ZimeitiTime,
      &Panel::Zimeiti, &Panel::Zimeiti_Liuliang, &Panel::Zimeiti_Time},
-    {50'000, 10'000, 100'000, &PlayerData::DaVzhubo_liuliang, &PlayerData::DaVzhuboYesNo, &PlayerData::DaVzhuboTime,
-     &Panel::DaVzhubo, &Panel::DaVzhubo_Liuliang, &Panel::DaVzhubo_Time},
-    {200'000, 20'000, 200'000, &PlayerData::Mingxingdaiyan_liuliang, &PlayerData::MingxingYesNo, &PlayerData::MingxingTime,
-     &Panel::Mingxingdaiyan, &Panel::Mingxingdaiyan_Liuliang, &Panel::Mingxing_Time},
+    {50'000, 10'000, 100'000, &PlayerData::DaVzhubo_liuliang, &PlayerData::DaVzhuboYesNo,
+     &PlayerData::DaVzhuboTime, &Panel::DaVzhubo, &Panel::DaVzhubo_Liuliang, &Panel::DaVzhubo_Time},
+    {200'000, 20'000, 200'000, &PlayerData::Mingxingdaiyan_liuliang, &PlayerData::MingxingYesNo,
+     &PlayerData::MingxingTime, &Panel::Mingxingdaiyan, &Panel::Mingxingdaiyan_Liuliang,
+     &Panel::Mingxing_Time},
     {1'000'000, 50'000, 500'000, &PlayerData::TGA_liuliang, &PlayerData::TGAYesNo, &PlayerData::TGATime,
      &Panel::TGA, &Panel::TGA_Liuliang, &Panel::TGA_Time},
 }};
@@ -81,7 +82,8 @@ void Chanpinyingxiao::TextInformation() {
 }
 
 void Chanpinyingxiao::Tigongliuliang_Main() {
-  data->Chanpinyingxiao_Liuliang = to_int(data->Chanpinyingxiao_Yuangong_Zhuanhualiang * summed_traffic(*data));
+  data->Chanpinyingxiao_Liuliang =
+      to_int(data->Chanpinyingxiao_Yuangong_Zhuanhualiang * summed_traffic(*data));
   data->TigongLiuliang = round_to_int(to_float(data->Chanpinyingxiao_Liuliang));
   Chanpinyingxiaoxinxi::Instance().tigongliuliang->set("提供流量:", data->TigongLiuliang);
 }

@@ -32,8 +32,8 @@ constexpr std::array kUpgrades{
     Upgrade{&WangLuoFuwuqi::Fanghuoqiang, 1'000'000, 5, &PlayerData::FanghuoqiangLevel,
             &PlayerData::Fanghuoqiang_TouruMoney, kBlockPercentPerLevel, "%防御力",
             [](PlayerData& data, int levels) { increase(data.Fanghuoqiang_Level, levels); }},
-    Upgrade{&WangLuoFuwuqi::FuwuqiPeople, 500'000, std::numeric_limits<int>::max(), &PlayerData::FuwuqiPeopleLevel,
-            &PlayerData::FuwuqiPeople_TouruMoney, kPeoplePerLevel, "人",
+    Upgrade{&WangLuoFuwuqi::FuwuqiPeople, 500'000, std::numeric_limits<int>::max(),
+            &PlayerData::FuwuqiPeopleLevel, &PlayerData::FuwuqiPeople_TouruMoney, kPeoplePerLevel, "人",
             [](PlayerData& data, int levels) { data.FuwuqiPeopleMax += levels * kPeoplePerLevel; }},
 };
 

@@ -6,6 +6,7 @@
 #include "release/comments.h"
 #include "release/evaluation.h"
 #include "release/launch.h"
+#include "release/live_update.h"
 #include "release/sales_cycle.h"
 
 void GameJieSuan::Gamejiesuana() {
@@ -19,6 +20,7 @@ void GameJieSuan::Gamejiesuana() {
   guarded([&] { ShowSummary(); });
   hooks().genre_picks_changed();
   registry().Game_Xiaoliang_Panel->hide();
+  GameGengXin::Instance().GameGengxin_Panel->hide();
   MoneyJiSuan::Instance().FuwuqixinxiPanel->hide();
   WanjiaPingjia::Instance().SlotList_Bianli();
   WanjiaPingjia::Instance().WanjiapingjiaKuang->hide();

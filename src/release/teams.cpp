@@ -41,7 +41,8 @@ void Chanpinyingxiaoxinxi::Chanpinyingxiao_Queren() {
 }
 
 void Chanpinyingxiaoxinxi::YuangongXuanze_Main() {
-  const auto count = CountStaff({Chanpinyingxiao_Ygong_1, Chanpinyingxiao_Ygong_2, Chanpinyingxiao_Ygong_3},
+  const auto count =
+      CountStaff({Chanpinyingxiao_Ygong_1, Chanpinyingxiao_Ygong_2, Chanpinyingxiao_Ygong_3},
                  {Chanpinyingxiao_Yuangong_1, Chanpinyingxiao_Yuangong_2, Chanpinyingxiao_Yuangong_3});
   if (!count) return;
   Chanpinyingxiao_zhuanhuanliang->set("转换量：", data->Chanpinyingxiao_Yuangong_Zhuanhualiang * 100, "%");

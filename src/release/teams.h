@@ -37,8 +37,8 @@ class WangluofuwuqiXinxi : public StaticScript<WangluofuwuqiXinxi>, public Staff
  public:
   WangluofuwuqiXinxi();
 
-  void Open_YuangongPanel();                ///< Opens the picker.
-  void Wangluofuwuqi_Queren();              ///< Confirms it.
+  void Open_YuangongPanel();                 ///< Opens the picker.
+  void Wangluofuwuqi_Queren();               ///< Confirms it.
   void Wangluofuwuqi_YuangongXuanze_Main();  ///< Recomputes the slots, the saving and the fee.
   void Wangluofuwuqi_panel_show() { BuildRows(); }
 

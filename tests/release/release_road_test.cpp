@@ -258,6 +258,55 @@ TEST_F(ReleaseTest, AnOnlineGameNeedsALicenceAndEarnsNothingOnFullServers) {
   look_at("server_load");
 }
 
+TEST_F(ReleaseTest, AnOnlineGameIsUpdatedOutgrowsItsServersAndSurvivesAnAttack) {
+  finish_game(400, [](PlayerData& saved) {
+    qualify_for_licence(saved);
+    saved.GameXuanze = kOnline;
+    saved.Player_BanHao = true;
+    saved.Player_Money = 1'000'000;
+    saved.Player_JiNengDian = 3;
+    saved.FuwuqiPeopleMax = 10;
+    saved.Yijingzhaopinyuangong(saved.ZhaopinYuangong[0]);
+  });
+  tap({"GamePingFen.Xiayiye", "GameNeiGou.Jinengzhuangbei"});
+  choose_outlets();
+  tap(kReleaseButton);
+  wait(2 * kCycle + 0.1);
+  EXPECT_TRUE(shown("GameObject_Zong.Fuwuqirenshushangxiantishi"));
+  tap({"MoneyJiSuan.Fuwuqixinxi_Button", "open_servers", "WangluofuwuqiXinxi.Open_YuangongPanel.slot1",
+       "WangluofuwuqiButton.New_Wangluofuwuqi_Click[0]", "close_picker", "WangLuoFuwuqi.Wangluofuwuqi_Panle",
+       "WangLuoFuwuqi.FuwuqiPeople", "WangLuoFuwuqi.Touru_Button"});
+  EXPECT_EQ(data().Gongsi_WangluofuwuFei, 492'500);
+  tap({"close", "close"});
+  const double earned = data().LINSHI_GetMoney;
+  wait(kCycle);
+  EXPECT_GT(data().LINSHI_GetMoney, earned);
+
+  data().HeikegongjiDay = data().GameBanben = 1;
+  roll(std::vector<int>(10, 0));
+  roll_over_day();
+  restart();
+  EXPECT_EQ(engine::time_scale(), 0);
+  look_at("attack");
+  tap("HeikeGongji.ChakanHeikeGongji");
+  watch_advert();
+  EXPECT_FALSE(shown("HeikeGongji.Heike_GongjiYincang_Panel"));
+  look_at("attack_revealed");
+  tap("HeikeGongji.QuedingxuanzeButton");
+  EXPECT_EQ(text("GameObject_Zong.Money_Text"), grouped(data().LINSHI_GetMoney));
+
+  EXPECT_TRUE(data().GmaeGengxin_YesNo);
+  tap({"GameGengXin.GameGengxinButton", "GameGengXin.DianjishuaxinButton", "GameGengXin.QuedingGengxin"});
+  EXPECT_FALSE(data().GmaeGengxin_YesNo);
+  EXPECT_EQ(text("GameObject_Zong.Banben"), "2");
+
+  tap({"GameGengXin.GameGengxinButton", "GameGengXin.DianjishuaxinButton"});
+  data().Player_Heifen = 1e9;
+  sell_out();
+  EXPECT_FALSE(shown("GameGengXin.GameGengxin_Panel"));
+  EXPECT_EQ(data().DangqianNeedMoney1, 0);
+}
+
 TEST_F(ReleaseTest, AnAgentDealsOnlyOncePickedAndInterested) {
   finish_game(250, [](PlayerData& saved) {
     saved.Player_Koucai = 5;
