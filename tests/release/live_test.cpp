@@ -1,14 +1,10 @@
 // Updates, marketing, servers and hacker attacks.
 
-#include <gmock/gmock.h>
-
 #include "core/hooks.h"
 #include "scenes/release/live_screens.h"
 #include "support/game_test.h"
 
 namespace {
-
-using testing::ElementsAre;
 
 constexpr std::string_view kOpenUpdate = "GameGengXin.GameGengxinButton";
 constexpr std::string_view kRefresh = "GameGengXin.DianjishuaxinButton";
@@ -148,19 +144,19 @@ TEST_F(LiveTest, APickerKeepsItsThreeAndSharesNobody) {
   restart();
   enter(open_marketing());
   switch_marketers({});
-  EXPECT_THAT(data().selectedToggles, ElementsAre(number(0), number(1), number(2)));
+  EXPECT_EQ(data().selectedToggles, (List<int>{number(0), number(1), number(2)}));
   EXPECT_EQ(text("Chanpinyingxiaoxinxi.Chanpinyingxiao_zhuanhuanliang"), "转换量：160%");
 
   switch_marketers({0});
-  EXPECT_THAT(data().selectedToggles, ElementsAre(number(1), number(2), kNone));
-  EXPECT_THAT(data().Chanpinxinxixuanzeyuangong, ElementsAre(1, 2, kNone));
+  EXPECT_EQ(data().selectedToggles, (List<int>{number(1), number(2), kNone}));
+  EXPECT_EQ(data().Chanpinxinxixuanzeyuangong, (List<int>{1, 2, kNone}));
   EXPECT_FALSE(data().ZhaopinYuangong[number(0)].yuangong_Gongzuo_Yesno);
   look_at("marketing_team");
 
   tap("close");
   enter(open_servers());
   switch_server_staff({1});
-  EXPECT_THAT(data().selectedToggles_Wangluo, ElementsAre(number(3), kNone, kNone));
+  EXPECT_EQ(data().selectedToggles_Wangluo, (List<int>{number(3), kNone, kNone}));
 }
 
 TEST_F(LiveTest, AChannelFillsUpAndLapsesAtOnce) {
