@@ -54,7 +54,10 @@ class ReleaseTest : public GameTest {
   void sell_out() {
     while (data().LiJiFaBu) {
       wait_until([] { return !data().LiJiFaBu || engine::time_scale() == 0; }, 2000);
-      if (data().LiJiFaBu) tap({"Faxingshang.Xuanzefaxingshang", "Faxingshang.Decline"});
+      if (data().Heikegongji)
+        tap("HeikeGongji.QuedingxuanzeButton");
+      else if (data().LiJiFaBu)
+        tap({"Faxingshang.Xuanzefaxingshang", "Faxingshang.Decline"});
     }
   }
 };
@@ -265,7 +268,7 @@ TEST_F(ReleaseTest, AnOnlineGameIsUpdatedOutgrowsItsServersAndSurvivesAnAttack) 
     saved.Player_BanHao = true;
     saved.Player_Money = 1'000'000;
     saved.Player_JiNengDian = 3;
-    saved.FuwuqiPeopleMax = 10;
+    saved.FuwuqiPeopleMax = 1;
     saved.Yijingzhaopinyuangong(saved.ZhaopinYuangong[0]);
   });
   tap({"GamePingFen.Xiayiye", "GameNeiGou.Jinengzhuangbei"});

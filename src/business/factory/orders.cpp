@@ -5,6 +5,7 @@
 #include "business/factory/tab_pages.h"
 #include "core/ads.h"
 #include "core/registry.h"
+#include "release/teams.h"
 
 namespace {
 
@@ -212,7 +213,8 @@ void GameXiajia::Gamexiajia(int Order) {
   data->PlayerFaxingGame.remove_at(Order);
   GameGongChang::Instance().XinxixiShow();
   GameGongChang::Instance().GameZuopinShow();
-  // PICKERS
+  Chanpinyingxiaoxinxi::Instance().Chanpinyingxiao_Queren();
+  WangluofuwuqiXinxi::Instance().Wangluofuwuqi_Queren();
 }
 
 void GameXiajia::Zengjiaredu(int Order) {
