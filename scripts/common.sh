@@ -2,9 +2,10 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-install_missing_packages() {
+# install_missing PACKAGE...
+install_missing() {
   local package missing=() as_root=()
-  for package in $(grep -v '^#' scripts/packages.txt); do
+  for package in "$@"; do
     [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
@@ -22,4 +23,4 @@ build() {
   cmake --build --preset "$preset" --target "${@:-all}"
 }
 
-install_missing_packages
+install_missing $(grep -v '^#' scripts/packages.txt)

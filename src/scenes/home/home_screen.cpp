@@ -148,7 +148,7 @@ Node notices(OpenCloseJiacheng& bonus) {
   auto& clock = GlobalController::Instance();
   const Node paused = primary("已暂停 · 点此继续", ON(panel_switch(), kazhubudong))
                           .at(kCentre, kStart)
-                          .shown_if([] { return engine::time_scale() == 0; });
+                          .shown_if([] { return engine::time_scale() == 0 && !is_in_use(Layer::kAlerts); });
   const Node hunger = row({icon("satiety", 36), strong(into(clock.Xuyaochifan)).font(kSmallText).colour(kRed)})
                           .gap(8).pad(18, 10).look(outlined(kPaper, 28)).at(kCentre, kStart)
                           .shown_if([&clock] { return !clock.Xuyaochifan->text().empty(); });
@@ -207,6 +207,13 @@ void first_steps_card() {
   });
 }
 
+/// Keeps a pause in sight, and in reach, while a dialog covers the home screen.
+Node resume_button() {
+  return small(primary("已暂停·继续", ON(panel_switch(), kazhubudong).suffixed("over_dialogs")))
+      .floating(kStart, kStart, {12, 8})
+      .shown_if([] { return engine::time_scale() == 0 && is_in_use(Layer::kDialogs); });
+}
+
 Node toast_box() {
   auto& shared = registry();
   const Node text = paragraph(into(shared.promptText)).bold().centred().colour({126, 92, 32});
@@ -225,5 +232,6 @@ void build_home_screen() {
       column({cards, bottom_bar()}).gap(0).at(kStretch, kEnd),
   }));
   first_steps_card();
+  add_to(Layer::kAlerts, resume_button());
   add_to(Layer::kToast, toast_box());
 }

@@ -64,6 +64,10 @@ void set_up_layers() { engine::scene().add<Layers>(); }
 
 void add_to(Layer layer, const Node& node) { Layers::Instance()[layer].add(node.widget()); }
 
+bool is_in_use(Layer layer) {
+  return std::ranges::any_of(Layers::Instance()[layer].children(), &ui::Widget::shown);
+}
+
 ui::Widget*& panel(std::string_view name) { return Layers::Instance().panels[std::string(name)]; }
 
 Content into_panel(std::string_view name) { return field_content(panel(name), name); }

@@ -23,6 +23,9 @@ void set_up_layers();
 
 void add_to(Layer layer, const Node& node);
 
+/// Whether anything on a layer is shown.
+bool is_in_use(Layer layer);
+
 /// The place of a panel that no component holds, by a plain English name: `opens(panel("city_map"))`.
 ui::Widget*& panel(std::string_view name);
 /// Puts a panel into that place.
