@@ -10,7 +10,7 @@ PlayerData with_a_thousand_ranking_records() {
     data.AI_Zuopin_Main({.savenum = i,
                          .AIzuopinName = "热血的探险家",
                          .AIGongsiname = "暴学娱乐",
-                         .AIzuopinPingFen = 50 + i % 50,
+                         .AIzuopinPingFen = 50.0 + i % 50,
                          .AIzuopinIpName = "热血的探险家",
                          .AIzuopinIPRedu = 0.6,
                          .AIzuopinMainType = "角色扮演",
