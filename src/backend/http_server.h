@@ -12,6 +12,9 @@ class Server;
 
 namespace backend {
 
+/// Whether a host is this machine. Only then may passwords travel without TLS.
+bool is_loopback(const std::string& host);
+
 /// Where a server listens, and with which PEM files; without them it speaks plain HTTP.
 struct Endpoint {
   std::string host = "127.0.0.1";

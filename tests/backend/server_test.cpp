@@ -6,6 +6,7 @@
 #include <csignal>
 #include <thread>
 
+#include "backend/http_server.h"
 #include "cloud_fixture.h"
 #include "server_process.h"
 
@@ -110,6 +111,11 @@ TEST_F(Server, ACertificateForAnotherHostIsRefused) {
   const ServerProcess server = start_with_certificate_for("127.0.0.2");
   CloudClient client(http_transport(server.url(), {.trusted_certificates = certificate_}));
   EXPECT_FAILS(pool(client), kUnreachable);
+}
+
+TEST(HttpServer, ServesPlainHttpOnlyOnLoopback) {
+  backend::Backend backend({});
+  EXPECT_THROW(backend::HttpServer(backend, {.host = "0.0.0.0"}), std::runtime_error);
 }
 
 TEST(HttpTransport, PlainHttpIsOnlyForLoopback) {

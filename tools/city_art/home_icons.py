@@ -59,12 +59,12 @@ ICONS = {
         path("M23 11L41 17V57L23 51Z", LEMON),
         path("M40 40C22 20 30 5 40 5C50 5 58 20 40 40Z", RED), dot(40, 17, 4.2, WHITE)],
     "shop": [
-        rect(10, 26, 44, 32, PAPER, 2),
-        thin(3, rect(36, 39, 12, 19, ORANGE, 1), rect(16, 39, 14, 11, CYAN, 1)),
+        rect(10, 26, 44, 32, PAPER, 2), thin(3, rect(36, 39, 12, 19, ORANGE, 1),
+                                             rect(16, 39, 14, 11, CYAN, 1)),
         path("M12 7H52L59 25A9 8 0 0 1 41 25A9 8 0 0 1 23 25A9 8 0 0 1 5 25Z", PINK),
         path("M26 7H38L41 25A9 8 0 0 1 23 25Z", WHITE)],
-    "pause": [rect(13, 10, 14, 44, ORANGE, 5), rect(37, 10, 14, 44, ORANGE, 5)],
-    "play": [path("M17 14Q17 7 23 10L53 28Q58 32 53 36L23 54Q17 57 17 50Z", GREEN)],
+    "pause": [flat(rect(16, 12, 11, 40, INK, 4), rect(37, 12, 11, 40, INK, 4))],
+    "play": [thin(6, path("M21 14L50 32L21 50Z", INK))],
     "close": [line("M16 16L48 48M48 16L16 48", WHITE, 9)],
     "chevron": [line("M23 13L43 32L23 51", WOOD, 8)],
     "check": [line("M12 34L26 48L52 17", WHITE, 9)],
@@ -108,8 +108,7 @@ ICONS = {
 }
 
 BONUS_PANEL_MARKS = {
-    "弹出按钮": [circle(32, 32, 27, ORANGE),
-             line("M21 20L32 30L43 20M21 35L32 45L43 35", WHITE, 6)],
+    "弹出按钮": [circle(32, 32, 27, ORANGE), line("M21 20L32 30L43 20M21 35L32 45L43 35", WHITE, 6)],
     "收起按钮": [circle(32, 32, 27, BLUE), line("M21 44L32 33L43 44M21 21H43", WHITE, 6)],
 }
 

@@ -1,6 +1,7 @@
 #include "platform/online/cloud.h"
 
 #include <filesystem>
+#include <tuple>
 
 #include "platform/engine/files.h"
 #include "platform/engine/guard.h"
@@ -66,17 +67,21 @@ std::unique_ptr<CloudClient> connect(const CloudOptions& options) {
 struct Cloud::Connection {
   std::unique_ptr<CloudClient> client;
   StoredLogin login;  ///< Only the worker touches it.
+  bool is_remote;
   Worker worker = {};
 };
 
 Cloud::Cloud(const CloudOptions& options)
-    : connection_(new Connection{connect(options), StoredLogin(options)}) {
+    : connection_(new Connection{connect(options), StoredLogin(options), !options.server_url.empty()}) {
   live = this;
 }
 
 Cloud::~Cloud() {
   live = nullptr;
   if (connection_->client) connection_->client->abort();
+  // Nothing interrupts the look-up of a host's name: the program ends without waiting for that thread.
+  if (connection_->is_remote && !connection_->worker.falls_idle_within(std::chrono::milliseconds(200)))
+    std::ignore = connection_.release();
 }
 
 template <class T, class Request>

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <regex>
 
+#include "backend/http_server.h"
 #include "platform/online/cloud_types.h"
 #include "platform/online/transport.h"
 
@@ -24,12 +25,6 @@ struct Address {
   int port;
 };
 
-bool is_loopback(const std::string& host) {
-  in_addr ipv4{};
-  return host == "localhost" || host == "::1" ||
-         (inet_pton(AF_INET, host.c_str(), &ipv4) == 1 && ntohl(ipv4.s_addr) >> 24 == 127);
-}
-
 Address parse_address(const std::string& url) {
   const std::regex form(R"(http(s)?://(?:([\w.-]+)|\[([\da-fA-F:]+)\])(?::(\d{1,5}))?/?)");
   std::smatch parts;
@@ -39,7 +34,7 @@ Address parse_address(const std::string& url) {
   const Address address{secure, parts[2].str() + parts[3].str(),
                         parts[4].matched ? std::stoi(parts[4]) : usual_port};
   if (address.port > 65535) throw unreachable("the server's port is out of range");
-  if (!secure && !is_loopback(address.host)) throw unreachable("plain http is only for loopback");
+  if (!secure && !backend::is_loopback(address.host)) throw unreachable("plain http is only for loopback");
   return address;
 }
 

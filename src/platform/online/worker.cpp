@@ -15,6 +15,12 @@ void Worker::wait_until_idle() const {
   for (int left = unfinished_; left != 0; left = unfinished_) unfinished_.wait(left);
 }
 
+bool Worker::falls_idle_within(std::chrono::milliseconds limit) const {
+  constexpr std::chrono::milliseconds kStep(1);
+  for (; unfinished_ != 0 && limit.count() > 0; limit -= kStep) std::this_thread::sleep_for(kStep);
+  return unfinished_ == 0;
+}
+
 void Worker::run(const std::stop_token& stop) {
   std::unique_lock lock(lock_);
   while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -16,6 +17,8 @@ class Worker {
 
   /// Returns once every job posted so far is done.
   void wait_until_idle() const;
+  /// Waits for that at most so long; returns whether it came.
+  bool falls_idle_within(std::chrono::milliseconds limit) const;
 
  private:
   void run(const std::stop_token& stop);
