@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/company_figures.h"
 #include "core/furnishing_effects.h"
 #include "core/genres.h"
 #include "core/hooks.h"
@@ -24,7 +25,6 @@ constexpr int kDawnHour = 5;
 
 constexpr int kHoursPerSatiety = 8;
 constexpr int kHoursPerRecovery = 3;
-constexpr int kDaysPerBill = 30;
 constexpr int kDaysPerRivalRelease = 5;
 constexpr int kDaysPerAutosave = 5;
 constexpr int kDaysToHackerCheck = 2;
@@ -121,7 +121,7 @@ void GlobalController::DateTime_Day() {
 }
 
 void GlobalController::CountBillDay() {
-  hooks().bill_day_counted(engine::subtract(kDaysPerBill, data->Gongsi_FukuanDay));
+  hooks().bill_day_counted(days_to_bill(*data));
   increase(data->Gongsi_FukuanDay);
   if (data->Gongsi_FukuanDay != kDaysPerBill) return;
   data->Gongsi_ZhangdanYesNo = true;

@@ -25,6 +25,7 @@ PlayerData::PlayerData(std::string_view /*name*/) : PlayerData() {
   Player_TiLi = Player_TiLiMax = 99;
   banhaotime_max = 30;
   GameSudu = 1.4F;
+  Gongsi_Keyongjinengdian = 1;
   MaxTime = BUGzengjia_MaxTime = 600;
   redu = 0.8;
 }

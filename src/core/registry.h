@@ -145,6 +145,9 @@ class GameObject_Zong : public StaticScript<GameObject_Zong> {
   ui::Text* Pingtai_Text = nullptr;
   ui::Text* PingTai_Huafei_Text = nullptr;
 
+  // The company screen.
+  ui::InputField* GongsiName = nullptr;
+
   // The sales card.
   ui::Widget* Game_Xiaoliang_Panel = nullptr;
   ui::Text* GameNameShow = nullptr;
