@@ -41,6 +41,13 @@ void Yinhang::OpenDaikuanPanel() {
   Datingchuangkou();
 }
 
+void Yinhang::OpenLoans() {
+  DaikuanPanel->hide();
+  DaikuanPanel->show();
+  Yinhangdaikuan->set_on_quietly(true);
+  Daikuanchuangkou();
+}
+
 void Yinhang::Datingchuangkou() {
   click();
   Datingyewuchuangkou->show();

@@ -2,8 +2,8 @@
 
 #include "business/strategy.h"
 #include "core/company_figures.h"
-#include "core/hooks.h"
 #include "core/registry.h"
+#include "release/licence.h"
 
 namespace {
 
@@ -48,6 +48,7 @@ void GongsiOpen::chuangjiangongsihanshu() {
   data->Player_Money -= kFoundingCost;
   registry().Money_Show_Main();
   ShowView();
+  GameFaXing::Instance().BanHao_TiaoJian();
 }
 
 void GongsiOpen::ShowView() {

@@ -1,5 +1,10 @@
 #include "business/factory/factory.h"
 #include "business/factory/production_lines.h"
+#include "business/bank.h"
+#include "business/company.h"
+#include "business/debt_collection.h"
+#include "business/hiring.h"
+#include "business/monthly_bill.h"
 #include "core/hooks.h"
 #include "core/registry.h"
 #include "production/allocation.h"
@@ -59,8 +64,21 @@ void fill_live_hooks(Hooks& hook) {
   hook.attack_resumed.fill([] { HeikeGongji::Instance().Heike_Panel(); });
 }
 
-void fill_company_hooks(Hooks& /*hook*/) {
-  // None yet.
+void fill_company_hooks(Hooks& hook) {
+  hook.company_experience_gained.fill([] { GongSiXinXi::Instance().Gongsi_Jingyantiao_Shuaxin(); });
+  hook.first_candidates_due.fill([] { YuanGongXinXi::Instance().Yuangongzhaopin(); });
+  hook.staff_screen_opened.fill([] {
+    YuanGongXinXi::Instance().Yuangongzhaoipin_Panel_Show();
+    YuanGongXinXi::Instance().Qiehuanyuangongguanli_yuangongzhaopin();
+  });
+  hook.bill_day_counted.fill([](int days) { GongSiXinXi::Instance().ShowDaysToBill(days); });
+  hook.bill_due.fill([] { ZhangDan::Instance().FukuanPanel(); });
+  hook.unpaid_bill_found.fill([] { ZhangDan::Instance().Putongfukuan(); });
+  hook.loan_day_passed.fill([] {
+    Cuizhai::Instance().CountLoanDay();
+    Yinhang::Instance().ShowLoan();
+  });
+  hook.debt_collection_resumed.fill([] { Cuizhai::Instance().Tishihuandai->show(); });
 }
 
 void fill_factory_hooks(Hooks& hook) {

@@ -1,3 +1,4 @@
+#include "business/bank.h"
 #include "life_online/gifts.h"
 #include "life_online/gym.h"
 #include "life_online/hospital.h"
@@ -21,7 +22,7 @@ Action open_hospital() {
 }
 
 Action open_bank() {
-  return {};
+  return ON(Yinhang::Instance(), OpenDaikuanPanel);
 }
 
 Action open_side_jobs() {

@@ -1,3 +1,4 @@
+#include "business/company.h"
 #include "core/camera_pan.h"
 #include "core/game_clock.h"
 #include "core/registry.h"
@@ -49,7 +50,7 @@ Action open_study() {
 }
 
 Action open_company() {
-  return {};
+  return ON(GongsiOpen::Instance(), panduangongsi);
 }
 
 Action develop_a_game() {
