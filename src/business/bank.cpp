@@ -24,7 +24,8 @@ void serve(Routine operation) {
 
 /// Tells the player when the pool doesn't hold the amount.
 bool pool_lacks(const std::vector<BankRecord>& records, double amount) {
-  const bool lacks = std::ranges::any_of(records, [amount](const BankRecord& bank) { return bank.Money2 < amount; });
+  const bool lacks =
+      std::ranges::any_of(records, [amount](const BankRecord& bank) { return bank.Money2 < amount; });
   if (lacks) toast("→对不起，当前银行库存不足！←");
   return lacks;
 }

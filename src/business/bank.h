@@ -12,7 +12,7 @@ inline constexpr int kDaysToRepay = 20;
 class Yinhang : public StaticScript<Yinhang> {
  public:
   void OpenDaikuanPanel();  ///< Opens the bank.
-  void OpenLoans();  ///< Opens it at the loan tab, above whatever is open.
+  void OpenLoans();         ///< Opens it at the loan tab, above whatever is open.
   void Datingchuangkou();   ///< The lobby tab.
   void Daikuanchuangkou();  ///< The loan tab.
 

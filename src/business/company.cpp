@@ -4,6 +4,7 @@
 #include "core/company_figures.h"
 #include "core/registry.h"
 #include "release/licence.h"
+#include "release/teams.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ void GongsiOpen::panduangongsi() {
   Money->set_colour(data->Player_Money < kFoundingCost ? ui::kRed : ui::kBlack);
   Fans->set_colour(data->Player_Fans < kFoundingFans ? ui::kRed : ui::kBlack);
   ShowView();
+  if (!data->Gongsi_YesNo) return;
+  recount_teams();
+  rebuild_team_pickers();
 }
 
 void GongsiOpen::chuangjiangongsihanshu() {

@@ -29,7 +29,9 @@ class GongSiXinXi : public StaticScript<GongSiXinXi> {
 
   void GongsiXinxiGengxinHanshu();    ///< Recomputes the figures and shows them.
   void Gongsi_Jingyantiao_Shuaxin();  ///< Shows the experience.
-  void UpdataBar(float curAmount, int MaxAmount) { GameProductionProgressBar->set_fill(curAmount, MaxAmount); }
+  void UpdataBar(float curAmount, int MaxAmount) {
+    GameProductionProgressBar->set_fill(curAmount, MaxAmount);
+  }
   void ShowDaysToBill(int days) { Koufei_day->set("(", days, "天后扣费)"); }
   /// Sums the bill anew, and shows it with the server fee.
   void RecountBill();
@@ -38,14 +40,14 @@ class GongSiXinXi : public StaticScript<GongSiXinXi> {
   ui::Text* Jingyantiao_Num = nullptr;
   ui::Text* Gongsi_Name = nullptr;
   ui::Text* Gongsi_Level = nullptr;
-  ui::Text* Gongsi_Shizhi = nullptr;           ///< The market value.
-  ui::Text* Gongsi_Wangluofuwufei = nullptr;   ///< The server fee.
-  ui::Text* Gongsi_Yuangonggongzi = nullptr;   ///< The salaries.
-  ui::Text* Gongsi_shuidianfei = nullptr;      ///< The utilities.
-  ui::Text* Gongsi_Jiaonashui = nullptr;       ///< The tax.
-  ui::Text* Gongsi_jinengdian = nullptr;       ///< The skill points.
-  ui::Text* Gongsi_Meiyueweihufei = nullptr;   ///< The bill total.
-  ui::Text* Koufei_day = nullptr;              ///< The days to the next bill.
+  ui::Text* Gongsi_Shizhi = nullptr;          ///< The market value.
+  ui::Text* Gongsi_Wangluofuwufei = nullptr;  ///< The server fee.
+  ui::Text* Gongsi_Yuangonggongzi = nullptr;  ///< The salaries.
+  ui::Text* Gongsi_shuidianfei = nullptr;     ///< The utilities.
+  ui::Text* Gongsi_Jiaonashui = nullptr;      ///< The tax.
+  ui::Text* Gongsi_jinengdian = nullptr;      ///< The skill points.
+  ui::Text* Gongsi_Meiyueweihufei = nullptr;  ///< The bill total.
+  ui::Text* Koufei_day = nullptr;             ///< The days to the next bill.
 
  private:
   Routine GongsiXinxiGengxin();

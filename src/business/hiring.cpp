@@ -4,6 +4,7 @@
 #include "core/registry.h"
 #include "core/staff.h"
 #include "production/developer_pick.h"
+#include "release/teams.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ constexpr std::array kPaySteps{PayStep{kGradeB, 1, 0.05, 10}, PayStep{kGradeA, 2
 
 /// Not hired, and in no slot yet.
 bool can_offer(const PlayerData& data, int number) {
-  return !data.ZhaopinYuangong[number].yuangong_Yesno && std::ranges::count(data.Yuangongzhaopin_chushi, number) == 0;
+  return !data.ZhaopinYuangong[number].yuangong_Yesno &&
+         std::ranges::count(data.Yuangongzhaopin_chushi, number) == 0;
 }
 
 bool can_offer_any(const PlayerData& data, int first, int end) {
@@ -138,7 +140,8 @@ void YuanGongXinXi::kaichu() {
   decrease(data->Gongsi_YUangonggongzi, employee.yuangong_gongzi);
   candidate.yuangong_Yesno = false;
   candidate.yuangong_shifoubeizhaopin_beijingtu = kNotHiredPicture;
-  if (position == data->GameYanfa_Yuangong_Num && !data->GamekaifaYesNo) XuanzeYuanGong::Instance().ClearPick();
+  if (position == data->GameYanfa_Yuangong_Num && !data->GamekaifaYesNo)
+    XuanzeYuanGong::Instance().ClearPick();
   remove_employee(*data, position);
   decrease(data->Yuangong_Yijingzhaopin);
   data->yuangongguanli_dangqianxuanze_Num = kNone;
@@ -151,6 +154,7 @@ void YuanGongXinXi::ShowChangedStaff() {
   for (const Employee& employee : data->Guangliyuangong) numbers.add(employee.Num);
   Yuangongzhaoipin_Panel_Show();
   Yuangongzhaopin_yuangongtingliu();
+  rebuild_team_pickers();
 }
 
 void YuanGongXinXi::ChangePay(Pay change) {
@@ -160,7 +164,8 @@ void YuanGongXinXi::ChangePay(Pay change) {
   const int sign = raise ? 1 : -1;
   for (const PayStep& step : kPaySteps) {
     if (employee.yuangong_jibie != step.grade.text) continue;
-    if (raise ? employee.yuangong_jaicheng >= step.top_ability : employee.yuangong_jaicheng <= step.grade.ability) {
+    if (raise ? employee.yuangong_jaicheng >= step.top_ability
+              : employee.yuangong_jaicheng <= step.grade.ability) {
       toast(raise ? "→员工已经达到满级←" : "→员工已经最低等级←");
       break;
     }
@@ -170,6 +175,8 @@ void YuanGongXinXi::ChangePay(Pay change) {
     increase(data->Gongsi_YUangonggongzi, sign * step.grade.salary);
   }
   Yuangongzhaoipin_Panel_Show();
+  rebuild_team_pickers();
+  recount_teams();
   Yuangongguanli_Nenglizhi->set("能力值：", employee.yuangong_jaicheng);
   Yuangongguanli_Gongzi->set(raise ? "月工资：" : "工资：", employee.yuangong_gongzi);
 }

@@ -30,7 +30,8 @@ void Gongsishougou::Dianjiqiehuan() {
 }
 
 void Gongsishougou::SelectToggledRival() {
-  const auto toggled = std::ranges::find_if(kListings, [this](const Listing& each) { return (this->*each.toggle)->is_on(); });
+  const auto toggled =
+      std::ranges::find_if(kListings, [this](const Listing& each) { return (this->*each.toggle)->is_on(); });
   if (toggled == kListings.end()) return;
   for (int position = 0; position < data->AIgongsi.size(); ++position)
     if (data->AIgongsi[position].AIGongSiName == toggled->name) Dangqianxuanzegongsi = position;

@@ -46,12 +46,8 @@ struct Listing {
 };
 
 inline constexpr std::array kListings{
-    Listing{"育壁", &Gongsishougou::yubi},
-    Listing{"网抑", &Gongsishougou::wangyi},
-    Listing{"暴学娱乐", &Gongsishougou::baoxue},
-    Listing{"壬天堂", &Gongsishougou::rentiantang},
-    Listing{"索泥", &Gongsishougou::suoni},
-    Listing{"迷哈游", &Gongsishougou::mihayou},
-    Listing{"腾寻", &Gongsishougou::tengxun},
-    Listing{"微朊", &Gongsishougou::weiruan},
+    Listing{"育壁", &Gongsishougou::yubi},       Listing{"网抑", &Gongsishougou::wangyi},
+    Listing{"暴学娱乐", &Gongsishougou::baoxue}, Listing{"壬天堂", &Gongsishougou::rentiantang},
+    Listing{"索泥", &Gongsishougou::suoni},      Listing{"迷哈游", &Gongsishougou::mihayou},
+    Listing{"腾寻", &Gongsishougou::tengxun},    Listing{"微朊", &Gongsishougou::weiruan},
 };

@@ -18,7 +18,8 @@ void GongsiPanel::shuaxin() {
   studynum->set("增加基础", data->Gongsi_Study, "点");
   for (ui::Text* points : {jinengdian, Panel_jinengdian}) points->set(data->Gongsi_Keyongjinengdian);
   // The choice outlives the scene, and must not be raised unseen.
-  for (int option = 0; ui::Toggle* toggle : Options()) toggle->set_on_quietly(option++ == data->GongsiShuxing);
+  for (int option = 0; ui::Toggle * toggle : Options())
+    toggle->set_on_quietly(option++ == data->GongsiShuxing);
 }
 
 void GongsiPanel::Gongsishuxingxuanze() {
@@ -45,9 +46,7 @@ void GongsiPanel::GongsiGuanggaoshengji() {
 
 bool GongsiPanel::RaiseChosenOption() {
   switch (data->GongsiShuxing) {
-    case kStaffCap:
-      increase(data->Gongsi_Yuangongshagnxian);
-      return true;
+    case kStaffCap: increase(data->Gongsi_Yuangongshagnxian); return true;
     case kStaminaCap:
       increase(data->Gongsi_ZengjiaTiliMax, kStaminaPerUpgrade);
       increase(data->Player_TiLiMax, kStaminaPerUpgrade);
@@ -58,10 +57,7 @@ bool GongsiPanel::RaiseChosenOption() {
       increase(data->Player_LingGan_Max, kInspirationPerUpgrade);
       GlobalController::Instance().ShowInspiration();
       return true;
-    case kStudyBonus:
-      increase(data->Gongsi_Study, kStudyPerUpgrade);
-      return true;
-    default:
-      return false;
+    case kStudyBonus: increase(data->Gongsi_Study, kStudyPerUpgrade); return true;
+    default: return false;
   }
 }

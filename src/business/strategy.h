@@ -7,10 +7,10 @@ class GongsiPanel : public StaticScript<GongsiPanel> {
  public:
   void OnStart() override { shuaxin(); }
 
-  void shuaxin();                 ///< Shows the totals and the skill points.
-  void Gongsishuxingxuanze();     ///< An option's toggle changed.
-  void putongshengji();           ///< Raises the chosen option for a skill point.
-  void GongsiGuanggaoshengji();   ///< The same for an advert.
+  void shuaxin();                ///< Shows the totals and the skill points.
+  void Gongsishuxingxuanze();    ///< An option's toggle changed.
+  void putongshengji();          ///< Raises the chosen option for a skill point.
+  void GongsiGuanggaoshengji();  ///< The same for an advert.
 
   // The options and their totals: staff cap, stamina cap, inspiration cap and study bonus.
   ui::Toggle* YuangongButton = nullptr;
@@ -25,7 +25,9 @@ class GongsiPanel : public StaticScript<GongsiPanel> {
   ui::Text* Panel_jinengdian = nullptr;
 
  private:
-  std::array<ui::Toggle*, 4> Options() const { return {YuangongButton, FansButton, XiaoliangButton, StudyButton}; }
+  std::array<ui::Toggle*, 4> Options() const {
+    return {YuangongButton, FansButton, XiaoliangButton, StudyButton};
+  }
   /// Returns whether an option is chosen.
   bool RaiseChosenOption();
 };

@@ -4,7 +4,9 @@
 
 inline constexpr int kDaysPerBill = 30;
 
-inline int days_to_bill(const PlayerData& data) { return engine::subtract(kDaysPerBill, data.Gongsi_FukuanDay); }
+inline int days_to_bill(const PlayerData& data) {
+  return engine::subtract(kDaysPerBill, data.Gongsi_FukuanDay);
+}
 
 /// The month's bill: tax, server fee, salaries and utilities, as the record has them.
 inline double bill_total(const PlayerData& data) {

@@ -82,3 +82,13 @@ bool has_staff_or_say_so(bool staffed) {
   if (!staffed) toast("→并未设置员工←");
   return staffed;
 }
+
+void recount_teams() {
+  Chanpinyingxiaoxinxi::Instance().YuangongXuanze_Main();
+  WangluofuwuqiXinxi::Instance().Wangluofuwuqi_YuangongXuanze_Main();
+}
+
+void rebuild_team_pickers() {
+  Chanpinyingxiaoxinxi::Instance().Yuangongguanli_panel_show();
+  WangluofuwuqiXinxi::Instance().Wangluofuwuqi_panel_show();
+}

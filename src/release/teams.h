@@ -59,5 +59,9 @@ class WangluofuwuqiButton : public StaticScript<WangluofuwuqiButton> {
   void WLFWQ_PANDUAN() { WangluofuwuqiXinxi::Instance().RestoreToggles(); }
 };
 
+/// Recomputes what the two staffs yield.
+void recount_teams();
+void rebuild_team_pickers();
+
 /// Whether a panel that needs staff may open; if not, a toast says why.
 bool has_staff_or_say_so(bool staffed);

@@ -66,6 +66,7 @@ void fill_live_hooks(Hooks& hook) {
 
 void fill_company_hooks(Hooks& hook) {
   hook.company_experience_gained.fill([] { GongSiXinXi::Instance().Gongsi_Jingyantiao_Shuaxin(); });
+  hook.server_fee_changed.fill([] { GongSiXinXi::Instance().RecountBill(); });
   hook.first_candidates_due.fill([] { YuanGongXinXi::Instance().Yuangongzhaopin(); });
   hook.staff_screen_opened.fill([] {
     YuanGongXinXi::Instance().Yuangongzhaoipin_Panel_Show();
