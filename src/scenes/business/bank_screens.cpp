@@ -86,7 +86,7 @@ void bill_screens() {
       white_card({
           figure_row("staff", "员工工资", into(bill.Yuangonggongzi)),
           figure_row("server", "服务器费", into(bill.Wangluofuwuqi)),
-          figure_row("socket", "水电费", into(bill.Shuidianfei)),
+          figure_row("home", "水电费", into(bill.Shuidianfei)),
           figure_row("bank", "缴纳税", into(bill.jiaonashui)),
       }),
       row({icon("bill", 56), heading("合计"), big_figure(into(bill.Heji)).colour(kRed).flush_right().grow()}),

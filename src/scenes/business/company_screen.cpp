@@ -72,7 +72,7 @@ Node company_view() {
           row({strong("本月账单"), caption(into(figures.Koufei_day)).flush_right().grow()}),
           figure_row("staff", "员工工资", into(figures.Gongsi_Yuangonggongzi)),
           figure_row("server", "服务器费", into(figures.Gongsi_Wangluofuwufei)),
-          figure_row("socket", "水电费", into(figures.Gongsi_shuidianfei)),
+          figure_row("home", "水电费", into(figures.Gongsi_shuidianfei)),
           figure_row("bank", "缴纳税（收入的24%）", into(figures.Gongsi_Jiaonashui)),
           row({icon("bill", 36), strong("合计"), heading(into(figures.Gongsi_Meiyueweihufei)).flush_right().grow()}).gap(10),
       }),
