@@ -1,7 +1,6 @@
 // Updates, marketing, servers and hacker attacks.
 
 #include "core/hooks.h"
-#include "scenes/release/live_screens.h"
 #include "support/game_test.h"
 
 namespace {
@@ -45,9 +44,7 @@ class LiveTest : public GameTest {
     tap(kRefresh);
   }
 
-  static void enter(const kit::Action& way_in) {
-    for (const auto& step : way_in.steps) step();
-  }
+  void enter(std::string_view department) { tap({"GongsiOpen.panduangongsi", department}); }
 
   void switch_marketers(std::initializer_list<int> rows) {
     tap("Chanpinyingxiaoxinxi.Open_Panel.slot1");
@@ -137,12 +134,12 @@ TEST_F(LiveTest, UpdatesFollowTheDeveloperThroughFirings) {
 TEST_F(LiveTest, APickerKeepsItsThreeAndSharesNobody) {
   found_company("SABB");
   const auto number = [](int position) { return data().Guangliyuangong[position].Num; };
-  enter(open_marketing());
+  enter("open_marketing");
   tap("Chanpinyingxiao.Chanpinyingxiao_Panle");
   EXPECT_EQ(toast_text(), "→并未设置员工←");
   switch_marketers({0, 1, 2, 3});
   restart();
-  enter(open_marketing());
+  enter("open_marketing");
   switch_marketers({});
   EXPECT_EQ(data().selectedToggles, (List<int>{number(0), number(1), number(2)}));
   EXPECT_EQ(text("Chanpinyingxiaoxinxi.Chanpinyingxiao_zhuanhuanliang"), "转换量：160%");
@@ -153,15 +150,14 @@ TEST_F(LiveTest, APickerKeepsItsThreeAndSharesNobody) {
   EXPECT_FALSE(data().ZhaopinYuangong[number(0)].yuangong_Gongzuo_Yesno);
   look_at("marketing_team");
 
-  tap("close");
-  enter(open_servers());
+  tap({"close", "open_servers"});
   switch_server_staff({1});
   EXPECT_EQ(data().selectedToggles_Wangluo, (List<int>{number(3), kNone, kNone}));
 }
 
 TEST_F(LiveTest, AChannelFillsUpAndLapsesAtOnce) {
   found_company("A");
-  enter(open_marketing());
+  enter("open_marketing");
   switch_marketers({0});
   tap("Chanpinyingxiao.Chanpinyingxiao_Panle");
   for (int purchase = 0; purchase < 11; ++purchase) tap("Chanpinyingxiao.Touru_Button");
@@ -182,7 +178,7 @@ TEST_F(LiveTest, AChannelFillsUpAndLapsesAtOnce) {
 
 TEST_F(LiveTest, ServerLevelsStayAsAMonthlyFee) {
   found_company("SSS");
-  enter(open_servers());
+  enter("open_servers");
   look_at("server_team");
   switch_server_staff({0, 1, 2});
   EXPECT_TRUE(data().Gongsi_Wangluofuwuqi_YESNO);
