@@ -19,7 +19,7 @@ void check_name_is_free(Transaction& transaction, const std::string& name, int f
 }
 
 Login open_session(Transaction& transaction, int user) {
-  const Login login{new_token(), user};
+  Login login{new_token(), user};
   transaction.run("INSERT INTO sessions VALUES (?, ?)", hash_token(login.token), user);
   transaction.commit();
   return login;

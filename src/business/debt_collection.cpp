@@ -32,8 +32,7 @@ void Cuizhai::CountLoanDay() {
 void Cuizhai::EndCollection() {
   data->Kaishicuizhai = false;
   data->CuizhaiNum = 0;
-  Tishihuandai->hide();
-  Duikang->hide();
+  for (ui::Widget* window : {Tishihuandai, Duikang, Shibaichuangkou}) window->hide();
 }
 
 void Cuizhai::Buhuan() {
@@ -74,14 +73,20 @@ void Cuizhai::ShowEndurance() {
   UpdataBar_Juese(to_float(Player_Dangqian_Naili), data->Player_Naili);
 }
 
+bool Cuizhai::OwesPenalty() const {
+  return data->Kaishicuizhai && !Tishihuandai->visible() && !Duikang->visible() &&
+         !BankCounter::Instance().busy();
+}
+
 void Cuizhai::guanbi() { BankCounter::Instance().Serve(PayPenalty()); }
 
 Routine Cuizhai::PayPenalty() {
-  registry().Money_Show_Main();
+  // Put away first, so that a cloud that fails or hangs doesn't hold the player here.
+  Shibaichuangkou->hide();
+  Duikang->hide();
   co_await online::cloud().add_to_pool(debt_penalty(*data));
   data->Player_Money -= debt_penalty(*data);
   registry().Money_Show_Main();
-  Shibaichuangkou->hide();
   EndCollection();
 }
 

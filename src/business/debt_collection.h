@@ -12,6 +12,8 @@ class Cuizhai : public StaticScript<Cuizhai> {
   void Buhuan();  ///< Refuses to repay, which starts the fight.
   void TakePunch();
   void guanbi();  ///< Pays the penalty of a lost fight.
+  /// Whether a fight was lost and paying for it failed.
+  bool OwesPenalty() const;
 
   void UpdataBar_Cuizhai(float curAmount, int MaxAmount) { CuizhaiNaili->set_fill(curAmount, MaxAmount); }
   void UpdataBar_Juese(float curAmount, int MaxAmount) { Juese->set_fill(curAmount, MaxAmount); }

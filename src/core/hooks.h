@@ -9,7 +9,6 @@ template <class... Arguments>
 class Hook {
  public:
   void fill(std::function<void(Arguments...)> target) { target_ = std::move(target); }
-  bool filled() const { return static_cast<bool>(target_); }
 
   void operator()(Arguments... arguments) const {
     if (target_) guarded([&] { target_(arguments...); });

@@ -12,24 +12,6 @@
 #include "scenes/scenes.h"
 #include "scenes/services/advert_screens.h"
 
-namespace {
-
-/// Keeps the core's widgets of the screens still to be built from being null.
-void add_stand_ins() {
-  using namespace kit;
-  auto& r = registry();
-  Node unbuilt = column({option(into(r.DanJiGame), {}), option(into(r.WangLuoGame), {}),
-                         tap_area({}, {}).as(into(r.XuanzePingtai)), stack({}).as(into(r.Game_Xiaoliang_Panel))});
-  for (ui::Text** text : {&r.tuxingyinxiaoLevelUp, &r.wulipengzhuagnLevelUp, &r.wangluoyinqingLevelUp,
-                          &r.Pingtai_Text, &r.PingTai_Huafei_Text, &r.Shoujia, &r.Banben, &r.GameZhiliangfen,
-                          &r.Yunyingshijian, &r.TishiShifougengxin, &r.Jinengzhuangbei_Money,
-                          &r.Chongwujiayuan_Money, &r.Pifuchenghao_Money})
-    unbuilt.add(label(into(*text)));
-  add_to(Layer::kHome, unbuilt.hidden());
-}
-
-}  // namespace
-
 void build_game_scene(engine::Scene& scene) {
   kit::set_up_layers();
   scene.add_all<SavaController, First>();
@@ -40,7 +22,6 @@ void build_game_scene(engine::Scene& scene) {
     add(scene);
   scene.add<GlobalController>();
 
-  add_stand_ins();
   for (const auto build : {build_home_screen, build_status_screens, build_city_map, build_wizard_screens,
                            build_workshop_screens, build_release_screens, build_live_screens,
                            build_company_screens, build_factory_screens, build_life_screens,

@@ -1,5 +1,6 @@
 #include "business/bank.h"
 
+#include "../backend/server_process.h"
 #include "business/monthly_bill.h"
 #include "platform/online/cloud.h"
 #include "support/game_test.h"
@@ -165,6 +166,34 @@ TEST_F(BankTest, AnOverdueLoanRunsIntoFights) {
   EXPECT_EQ(toast_text(), "太牛了！不需要还钱！");
   EXPECT_FALSE(shown("Cuizhai.Duikang"));
   EXPECT_EQ(data().DaikuanMoney, 5e6);
+}
+
+TEST_F(BankTest, APenaltyThatTheCloudFailsDoesNotBlockPlay) {
+  let_a_loan_run_out();
+  options.server_url = "http://127.0.0.1:1";
+  restart();
+  tap_text("就是不还");
+  wait(2.1);
+  press("缴纳罚金");
+  EXPECT_TRUE(tappable("GongsiOpen.panduangongsi"));
+  tap_text("去缴纳");
+  EXPECT_TRUE(tappable("Cuizhai.guanbi"));
+  EXPECT_EQ(data().Player_Money, 5'100'000);
+  expected_errors = 2;  // The test account's registration, and the payment.
+}
+
+TEST_F(BankTest, OnePlayersDepositShowsInAnothersBankThroughARealServer) {
+  const ServerProcess server(folder.path() + "/server.sqlite");
+  options.server_url = server.url();
+  restart_with([](PlayerData& saved) { saved.Player_Money = 10e6; });
+  open_bank();
+  press("存入1000万");
+
+  options.data_directory = folder.path() + "/another device";
+  restart();
+  open_bank();
+  EXPECT_EQ(data().Player_CunkuanMoney, 0);
+  EXPECT_EQ(text("Yinhang.Yinhang_Money"), "1,010,000,000");
 }
 
 TEST_F(BankTest, RepayingEndsACollection) {

@@ -47,7 +47,7 @@ engine::Routine Account::submit(std::string nickname, std::string password,
   const engine::Answer<User> login =
       birth_date ? cloud_.register_user(nickname, password, *birth_date) : cloud_.log_in(nickname, password);
   try {
-    const User user = co_await login;
+    User user = co_await login;
     for (const auto& answer : std::exchange(waiting_, {})) answer.settle([&] { return user; });
   } catch (const CloudError& error) {
     problem_ = explanation(error.reason());

@@ -31,8 +31,8 @@ Address parse_address(const std::string& url) {
   if (!std::regex_match(url, parts, form)) throw unreachable("a server's address is https://HOST[:PORT]");
   const bool secure = parts[1].matched;
   const int usual_port = secure ? 443 : 80;
-  const Address address{secure, parts[2].str() + parts[3].str(),
-                        parts[4].matched ? std::stoi(parts[4]) : usual_port};
+  Address address{secure, parts[2].str() + parts[3].str(),
+                  parts[4].matched ? std::stoi(parts[4]) : usual_port};
   if (address.port > 65535) throw unreachable("the server's port is out of range");
   if (!secure && !backend::is_loopback(address.host)) throw unreachable("plain http is only for loopback");
   return address;

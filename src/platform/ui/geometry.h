@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace ui {
@@ -62,8 +63,8 @@ struct Color {
   }
 
   /// The same colour with its alpha multiplied.
-  constexpr Color faded(float by) const {
-    return {r, g, b, static_cast<std::uint8_t>(static_cast<float>(a) * by + 0.5F)};
+  Color faded(float by) const {
+    return {r, g, b, static_cast<std::uint8_t>(std::lround(static_cast<float>(a) * by))};
   }
 
   /// The colour `share` of the way to another.

@@ -190,8 +190,7 @@ void Widget::run_watchers() {
   for (const auto& watcher : watchers) engine::guarded([&] { watcher(*this); });
   if (!visible_) return;
   // By index, because a watcher may reorder the children by showing a dialog.
-  for (std::size_t i = 0; i < children_.size(); ++i)
-    children_[i]->run_watchers();  // NOLINT(modernize-loop-convert)
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->run_watchers();
 }
 
 }  // namespace ui

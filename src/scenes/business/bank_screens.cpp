@@ -135,6 +135,9 @@ void collection_dialogs() {
       card({figure_row("warning", "罚金", penalty)}),
       primary("缴纳罚金", ON(debt, guanbi)),
   }, {.closable = false});
+  home_card(into_panel("unpaid_penalty"), {
+      row({icon("warning", 56), paragraph("没能连上银行，罚金还没缴。").grow(), small(primary("去缴纳", opens(debt.Shibaichuangkou)))}),
+  }).shown_if([&debt] { return debt.OwesPenalty(); });
 }
 
 }  // namespace

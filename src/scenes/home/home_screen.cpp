@@ -19,48 +19,10 @@ namespace {
 
 using namespace kit;
 
-// Where the buttons of the home screen lead.
-
-Action open_daily_reward() {
-  return ON(Meirijiangli::Instance(), MeirijiangliPanel);
-}
-
-Action open_rankings() {
-  return ON(PaiHangBang_Button::Instance(), Open_Paihangbang);
-}
-
-Action open_backpack() {
-  return ON(BeiBaoQieHuan::Instance(), Open_DaojuPanel);
-}
-
-Action open_engines() {
-  return ON(AIYinQingJiSuan::Instance(), OpenYinQing_Panel);
-}
-
-Action open_research() {
-  return ON(Kejidian::Instance(), OpenPanel);
-}
-
-Action open_works() {
-  return open_works_list();
-}
-
-Action open_study() {
-  return opens(panel("study"));
-}
-
-Action open_company() {
-  return ON(GongsiOpen::Instance(), panduangongsi);
-}
-
 Action develop_a_game() {
   OpenClose& button = panel_switch();
   button.Game_Panel = registry().Kaifafangshi;
   return ON(button, KaifaGame);
-}
-
-Action open_shop() {
-  return ON(ShopingQiehuan::Instance(), Open_ShopPanel);
 }
 
 Action open_status() { return ON(PlayerXinXi::Instance(), Playerxinxi_Show) + opens(panel("status")); }
@@ -163,17 +125,17 @@ Node side_buttons() {
   const auto side = [](const Nodes& tiles) { return column(tiles).gap(10); };
   return row({
       side({
-          tile("gift", "福利", open_daily_reward()),
-          tile("trophy", "排行", open_rankings()),
+          tile("gift", "福利", ON(Meirijiangli::Instance(), MeirijiangliPanel)),
+          tile("trophy", "排行", ON(PaiHangBang_Button::Instance(), Open_Paihangbang)),
           tile("moon", "睡觉", ON(status, Shuijiao)).as(into(status.Sleep_Button)),
           tile(picture(into(bonus.JiachengButton), 48, 48), "加成", ON(bonus, JiachengmianbanMain)),
       }),
       notices(bonus).grow(),
       side({
-          tile("engine", "引擎", open_engines()).add(new_technology),
-          tile("tech", "科技", open_research()),
-          tile("backpack", "背包", open_backpack()),
-          tile("works", "作品", open_works()),
+          tile("engine", "引擎", ON(AIYinQingJiSuan::Instance(), OpenYinQing_Panel)).add(new_technology),
+          tile("tech", "科技", ON(Kejidian::Instance(), OpenPanel)),
+          tile("backpack", "背包", ON(BeiBaoQieHuan::Instance(), Open_DaojuPanel)),
+          tile("works", "作品", open_works_list()),
       }),
   }).align(kStart, kStart).pad(4, 0);
 }
@@ -185,11 +147,11 @@ Node bottom_bar() {
   Node develop = bouncing(primary("开发游戏", develop_a_game())).font(38).size(214, 130).as(into(registry().KaifaButton));
   develop.widget()->set_offset({0, -18});
   return row({
-      place("study", "学习", open_study()),
-      place("company", "公司", open_company()),
+      place("study", "学习", opens(panel("study"))),
+      place("company", "公司", ON(GongsiOpen::Instance(), panduangongsi)),
       develop,
       place("map", "地图", opens(panel("city_map"))),
-      place("shop", "商店", open_shop()),
+      place("shop", "商店", ON(ShopingQiehuan::Instance(), Open_ShopPanel)),
   }).gap(4).pad(10, 0).height(140).fill(kDark).blocking();
 }
 

@@ -137,7 +137,7 @@ Node rows(const Content& list, std::string_view when_empty, std::function<Node(i
     if (group) made.widget()->as<ui::Toggle>().join(group);
     return made.widget();
   };
-  const Node listed =
+  Node listed =
       container(widget, style.columns > 1 ? ui::Flow::kGrid : ui::Flow::kColumn, {}).gap(12).as(list);
   if (when_empty.empty()) return listed;
   const Node nothing = column({icon("empty", 72), note(when_empty).font(kBodyText).centred()})
