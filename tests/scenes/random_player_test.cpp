@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <random>
 #include <set>
@@ -56,7 +57,7 @@ class RandomPlayer : public GameTest {
       EXPECT_EQ(game().errors(), 0);
       if (seen_.insert(screen).second || below(50) == 0) inspect(cat(label, "_", screen));
     }
-    for (const auto& [id, uses] : uses_) engine::log::info(cat("used ", id, " ", uses));
+    list_controls_never_used();
   }
 
  private:
@@ -111,6 +112,15 @@ class RandomPlayer : public GameTest {
     };
     visit(visit, ui::Stage::current());
     return name;
+  }
+
+  void list_controls_never_used() {
+    std::cout << "never used:";
+    ui::Stage::current().for_each([this](ui::Widget& widget) {
+      if (dynamic_cast<ui::Control*>(&widget) && uses_[name_of(widget)] == 0)
+        std::cout << ' ' << name_of(widget);
+    });
+    std::cout << '\n';
   }
 
   void come_back() {

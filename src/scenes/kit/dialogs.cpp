@@ -109,12 +109,6 @@ Action closes(ui::Widget*& target) {
   return naming_panel(ON(copy, Close_Canvas_Panel), target);
 }
 
-Action closes_and_resumes(ui::Widget*& target) {
-  OpenClose& copy = panel_switch();
-  copy.CloseOneChuangkou = target;
-  return naming_panel(ON(copy, Close_One_Chuangkou), target);
-}
-
 Action swaps(ui::Widget*& opened, ui::Widget*& closed) {
   OpenClose& copy = panel_switch();
   copy.OpenTwoChuangkou = opened;

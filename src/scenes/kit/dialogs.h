@@ -54,7 +54,6 @@ OpenClose& panel_switch();
 // The usual copies. Each plays the click.
 Action opens(ui::Widget*& target);
 Action closes(ui::Widget*& target);
-Action closes_and_resumes(ui::Widget*& target);
 Action swaps(ui::Widget*& opened, ui::Widget*& closed);
 
 /// Makes a button bounce when it is clicked.
