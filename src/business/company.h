@@ -32,7 +32,7 @@ class GongSiXinXi : public StaticScript<GongSiXinXi> {
   void UpdataBar(float curAmount, int MaxAmount) {
     GameProductionProgressBar->set_fill(curAmount, MaxAmount);
   }
-  void ShowDaysToBill(int days) { Koufei_day->set("(", days, "天后扣费)"); }
+  void ShowDaysToBill(int days) { Koufei_day->set("(", std::max(days, 0), "天后扣费)"); }
   /// Sums the bill anew, and shows it with the server fee.
   void RecountBill();
 

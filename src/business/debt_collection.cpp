@@ -32,7 +32,8 @@ void Cuizhai::CountLoanDay() {
 void Cuizhai::EndCollection() {
   data->Kaishicuizhai = false;
   data->CuizhaiNum = 0;
-  for (ui::Widget* window : {Tishihuandai, Duikang, Shibaichuangkou}) window->hide();
+  Tishihuandai->hide();
+  Duikang->hide();
 }
 
 void Cuizhai::Buhuan() {
@@ -57,7 +58,8 @@ Routine Cuizhai::GongJi() {
   } while (Player_Dangqian_Naili > 0 && Cuizhai_Dangqian_Naili > 0);
 
   engine::log::info("打完了");
-  if (Player_Dangqian_Naili <= 0) Shibaichuangkou->show();
+  owes_penalty_ = Player_Dangqian_Naili <= 0;
+  if (owes_penalty_) Shibaichuangkou->show();
   if (Cuizhai_Dangqian_Naili > 0) co_return;
   toast("太牛了！不需要还钱！");
   EndCollection();
@@ -73,18 +75,19 @@ void Cuizhai::ShowEndurance() {
   UpdataBar_Juese(to_float(Player_Dangqian_Naili), data->Player_Naili);
 }
 
-bool Cuizhai::OwesPenalty() const {
-  return data->Kaishicuizhai && !Tishihuandai->visible() && !Duikang->visible() &&
-         !BankCounter::Instance().busy();
-}
-
 void Cuizhai::guanbi() { BankCounter::Instance().Serve(PayPenalty()); }
 
 Routine Cuizhai::PayPenalty() {
-  // Put away first, so that a cloud that fails or hangs doesn't hold the player here.
+  try {
+    co_await online::cloud().add_to_pool(debt_penalty(*data));
+  } catch (const online::CloudError&) {
+    // Without a server the player would be held here for good. The home screen leads back.
+    Shibaichuangkou->hide();
+    Duikang->hide();
+    throw;
+  }
   Shibaichuangkou->hide();
-  Duikang->hide();
-  co_await online::cloud().add_to_pool(debt_penalty(*data));
+  owes_penalty_ = false;
   data->Player_Money -= debt_penalty(*data);
   registry().Money_Show_Main();
   EndCollection();

@@ -12,8 +12,7 @@ class Cuizhai : public StaticScript<Cuizhai> {
   void Buhuan();  ///< Refuses to repay, which starts the fight.
   void TakePunch();
   void guanbi();  ///< Pays the penalty of a lost fight.
-  /// Whether a fight was lost and paying for it failed.
-  bool OwesPenalty() const;
+  bool OwesPenalty() const { return owes_penalty_; }
 
   void UpdataBar_Cuizhai(float curAmount, int MaxAmount) { CuizhaiNaili->set_fill(curAmount, MaxAmount); }
   void UpdataBar_Juese(float curAmount, int MaxAmount) { Juese->set_fill(curAmount, MaxAmount); }
@@ -33,6 +32,7 @@ class Cuizhai : public StaticScript<Cuizhai> {
 
   int Cuizhai_Dangqian_Naili = 0;  ///< What is left of the two endurances.
   int Player_Dangqian_Naili = 0;
+  bool owes_penalty_ = false;
 };
 
 /// The player's punches.

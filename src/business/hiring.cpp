@@ -140,9 +140,11 @@ void YuanGongXinXi::kaichu() {
   decrease(data->Gongsi_YUangonggongzi, employee.yuangong_gongzi);
   candidate.yuangong_Yesno = false;
   candidate.yuangong_shifoubeizhaopin_beijingtu = kNotHiredPicture;
-  if (position == data->GameYanfa_Yuangong_Num && !data->GamekaifaYesNo)
-    XuanzeYuanGong::Instance().ClearPick();
+  const bool is_developer = position == data->GameYanfa_Yuangong_Num;
+  if (is_developer && !data->GamekaifaYesNo) XuanzeYuanGong::Instance().ClearPick();
   remove_employee(*data, position);
+  int& refreshes_left = data->Gameyanfa_Yuangong_Yijingshuaxin;
+  if (is_developer) refreshes_left = std::min(refreshes_left, refresh_allowance(*data));
   decrease(data->Yuangong_Yijingzhaopin);
   data->yuangongguanli_dangqianxuanze_Num = kNone;
   if (unhired_count(*data) >= kSlots) Shuaxin_Button->set_interactable(true);

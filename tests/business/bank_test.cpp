@@ -168,6 +168,17 @@ TEST_F(BankTest, AnOverdueLoanRunsIntoFights) {
   EXPECT_EQ(data().DaikuanMoney, 5e6);
 }
 
+TEST_F(BankTest, ADoubleKnockOutStillCostsThePenalty) {
+  let_a_loan_run_out();
+  data().Player_Liliang = 200;
+  tap_text("就是不还");
+  tap("Daji.OnPress");
+  wait(2.1);
+  EXPECT_FALSE(data().Kaishicuizhai);
+  press("缴纳罚金");
+  EXPECT_EQ(data().Player_Money, 5'100'000 - 510'000);
+}
+
 TEST_F(BankTest, APenaltyThatTheCloudFailsDoesNotBlockPlay) {
   let_a_loan_run_out();
   options.server_url = "http://127.0.0.1:1";

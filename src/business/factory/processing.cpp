@@ -21,7 +21,6 @@ void GameHecheng::Fill(int edition_index) {
 
 void GameHecheng::Synthesise(int edition_index) {
   click();
-  Fill(edition_index);  // The lines may have made more parts since the page was filled.
   const double sets = BiaozhunbanKehechengshuliang;
   if (sets <= 0) return toast("→对不起，没有要合成的材料←");
   const Edition& edition = engine::at(kEditions, edition_index);

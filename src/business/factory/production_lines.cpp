@@ -55,13 +55,14 @@ void Xinpian::ROMxinpianzhizuo() {
   if (goes_on(data->Guangkeji_Gongzuo, data->Guangkeji_Naijiu > 0, "光刻机耐久度不足"))
     data->ROMXinpian_Num += data->Guangkeji_MeiriZhizuo;
   Show();
+  XinpianNum->set("当前已有:", grouped(data->ROMXinpian_Num));
 }
 
 void Xinpian::Show() {
   Guangkeji_Level->set("光刻机等级:", data->Guangkeji_Level);
   Guangkeji_Meirikezhizuo->set("每日可制作芯片", data->Guangkeji_MeiriZhizuo, "颗");
   Guangkeji_Wweihufei->set("维护费:", grouped(maintenance_price()));
-  XinpianNum->set("当前已有:", grouped(data->ROMXinpian_Num));
+  XinpianNum->set("当前已有:", data->ROMXinpian_Num);
   Naijiudu->set("耐久度:", data->Guangkeji_Naijiu);
   buttonText->set(state_of(data->Guangkeji_Gongzuo));
 }

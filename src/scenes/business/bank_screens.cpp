@@ -137,7 +137,7 @@ void collection_dialogs() {
   }, {.closable = false});
   home_card(into_panel("unpaid_penalty"), {
       row({icon("warning", 56), paragraph("没能连上银行，罚金还没缴。").grow(), small(primary("去缴纳", opens(debt.Shibaichuangkou)))}),
-  }).shown_if([&debt] { return debt.OwesPenalty(); });
+  }).shown_if([&debt] { return debt.OwesPenalty() && !debt.Shibaichuangkou->visible(); });
 }
 
 }  // namespace

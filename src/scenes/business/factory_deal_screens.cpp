@@ -107,7 +107,7 @@ void build_publish_settings() {
           strong(into(deal.YuangongNenglizhi)),
           icon("chevron", 32),
       })}, ON(picker, OpenYuangongPanel)),
-      card({slider_row(into(deal.FenpeiliuliangText), live([] { return "可用 " + grouped(record().KeyongLiuliang); }),
+      card({slider_row(into(deal.FenpeiliuliangText), live([&deal] { return "可用 " + grouped(deal.Fenpeiliuliang->max()); }),
                        slider(into(deal.Fenpeiliuliang), 0, 1, ON(deal, FenpeiliuliangSlider)))}),
       promotion_pair(0, into(deal.Shaoliangguanggao), ON(deal, Shaoliangguanggao_Tuiguang),
                      into(deal.pingtaituiguang), ON(deal, pingtaituiguang_Tuiguang)),

@@ -14,7 +14,7 @@ Node introduction(std::string_view icon_name, const Content& name, const Content
   return row({icon(icon_name, 130), column({heading(name), note(remark)}).gap(4).grow()}).gap(22).pad(8);
 }
 
-Node synthesis_page(int edition_index, const Action& synthesise) {
+Node synthesis_page(int edition_index, void (GameHecheng::*fill)(), const Action& synthesise) {
   const Edition& edition = engine::at(kEditions, edition_index);
   GameHecheng::Page& page = engine::at(GameHecheng::Instance().pages, edition_index);
   Node parts = white_card({});
@@ -29,6 +29,8 @@ Node synthesis_page(int edition_index, const Action& synthesise) {
       card({figure_row("现有库存", live([&edition] { return grouped(record().*edition.stock) + "套"; }))}),
       heading(into(page.sets)).centred(),
       primary("全部合成", synthesise),
+  }).watch([fill](ui::Widget& shown) {
+    if (shown.visible()) (GameHecheng::Instance().*fill)();  // The lines keep making parts while it is open.
   });
 }
 
@@ -84,12 +86,18 @@ Node machine_page(Shebeicailiaogoumai& store) {
   });
 }
 
+/// For an exact amount, which a finger can't pick on so long a scale.
+Node step(std::string_view icon_name, const Node& quantity, float by) {
+  auto& scale = quantity.widget()->as<ui::Slider>();
+  return icon_button(cat("Icon/", icon_name), action(icon_name, [&scale, by] { scale.set_value(scale.value() + by); }));
+}
+
 Node material(int index, const Node& quantity, const Content& preview, const Action& buy) {
   const auto& offer = Shebeicailiaogoumai::MaterialAt(index);
   return white_card({
       introduction(offer.icon, offer.name,
                    live([&offer] { return cat("每个 ￥", offer.price, "\n库存 ", grouped(record().*offer.stock), "个"); })),
-      quantity,
+      row({step("minus", quantity, -1), Node(quantity).grow(), step("plus", quantity, 1)}),
       row({strong(preview.saying("购买:0个 ￥0")).grow(), small(primary("购买", buy))}),
   });
 }
@@ -108,9 +116,12 @@ Node factory_processing_page() {
           tab("编程器", {}).on_tap(ON(pages, bianchengqiButton)),
           tab("卡带", {}).on_tap(ON(pages, kadaiButton)),
       }),
-      synthesis_page(0, ON(synthesis, BiaozhunbanHechengButton)).as(into(pages.biaozhunban_Panel)),
-      synthesis_page(1, ON(synthesis, HuangjinHechengButton)).as(into(pages.huangjinban_Panel)),
-      synthesis_page(2, ON(synthesis, DiancangHechengButton)).as(into(pages.diancangban_Panel)),
+      synthesis_page(0, &GameHecheng::BiaozhunbanPanel, ON(synthesis, BiaozhunbanHechengButton))
+          .as(into(pages.biaozhunban_Panel)),
+      synthesis_page(1, &GameHecheng::HuangjinPanel, ON(synthesis, HuangjinHechengButton))
+          .as(into(pages.huangjinban_Panel)),
+      synthesis_page(2, &GameHecheng::DiancangbanPanel, ON(synthesis, DiancangHechengButton))
+          .as(into(pages.diancangban_Panel)),
       rom_page().as(into(pages.xinpian_Panel)),
       programmer_page().as(into(pages.bianchengqi_Panel)),
       shell_page().as(into(pages.kadai_Panel)),
