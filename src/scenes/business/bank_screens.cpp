@@ -14,7 +14,11 @@ constexpr std::string_view kUnread = "—";  ///< Until the cloud has answered.
 Node clerk(const Content& pool, const Content& rate_name, const Content& rate) {
   return card({row({
       framed("Juese/银行职员", 140, kSky),
-      column({caption("银行库存（全体玩家共用）"), heading(pool.saying(kUnread)), figure_row(rate_name, rate)}).gap(4).grow(),
+      column({
+          caption("银行库存（全体玩家共用）"),
+          heading(pool.saying(kUnread)),
+          figure_row(rate_name, rate),
+      }).gap(4).grow(),
   }).gap(20)});
 }
 
@@ -58,7 +62,8 @@ Node loan_window() {
           figure_tile("惩罚比例（%）", into(bank.Chengfajine)),
           figure_tile("老赖指数", into(bank.Laolaizhishu)),
       }).gap(10),
-      note(cat("公司达到", kLoanCompanyLevel, "级才能贷款，每次消耗1点信用。", kDaysToRepay, "天内不还，催债人就会上门。")),
+      note(cat("公司达到", kLoanCompanyLevel, "级才能贷款，每次消耗1点信用。", kDaysToRepay,
+               "天内不还，催债人就会上门。")),
       button_row({green("全额还款", ON(bank, Quanehuankuan)), primary("借款500万", ON(bank, JiekuanwubaiW))}),
   }).as(into(bank.DaikuanchuangkouP));
 }
@@ -94,8 +99,14 @@ void bill_screens() {
       button_row({advert("半价付款", ON(bill, GuanggaoFukuan)), primary("全额付款", ON(bill, Putongfukuan))}),
   });
   home_card(into_panel("unpaid_bill"), {
-      row({icon("bill", 56), paragraph("没能连上银行，本月账单还没付。").grow(), small(primary("去付款", ON(bill, FukuanPanel)))}),
-  }).shown_if([&bill] { return record().Gongsi_ZhangdanYesNo && !bill.Zhangdan->visible() && !BankCounter::Instance().busy(); });
+      row({
+          icon("bill", 56),
+          paragraph("没能连上银行，本月账单还没付。").grow(),
+          small(primary("去付款", ON(bill, FukuanPanel))),
+      }),
+  }).shown_if([&bill] {
+    return record().Gongsi_ZhangdanYesNo && !bill.Zhangdan->visible() && !BankCounter::Instance().busy();
+  });
 }
 
 Node collector_says(const Content& words) {
@@ -103,7 +114,11 @@ Node collector_says(const Content& words) {
 }
 
 Node fighter(const Content& name, const Content& endurance, ui::Color colour, const Content& strength) {
-  return card({heading(name).centred(), row({caption("耐力"), bar(endurance, colour).grow()}), figure_row("力量", strength)});
+  return card({
+      heading(name).centred(),
+      row({caption("耐力"), bar(endurance, colour).grow()}),
+      figure_row("力量", strength),
+  });
 }
 
 void collection_dialogs() {
@@ -117,7 +132,9 @@ void collection_dialogs() {
       button_row({danger("就是不还", ON(debt, Buhuan)), primary("去银行还款", ON(Yinhang::Instance(), OpenLoans))}),
   }, {.closable = false});
 
-  const Content collector = live([&punch] { return punch.Juese->picture() == Daji::kPunch ? "Juese/催债人挨打" : "Juese/催债人"; });
+  const Content collector = live([&punch] {
+    return punch.Juese->picture() == Daji::kPunch ? "Juese/催债人挨打" : "Juese/催债人";
+  });
   dialog("对抗", into(debt.Duikang), {
       even_row({
           fighter("我", into(debt.Juese), kGreen, into(debt.Player_Liliang)),
@@ -136,7 +153,11 @@ void collection_dialogs() {
       primary("缴纳罚金", ON(debt, guanbi)),
   }, {.closable = false});
   home_card(into_panel("unpaid_penalty"), {
-      row({icon("warning", 56), paragraph("没能连上银行，罚金还没缴。").grow(), small(primary("去缴纳", opens(debt.Shibaichuangkou)))}),
+      row({
+          icon("warning", 56),
+          paragraph("没能连上银行，罚金还没缴。").grow(),
+          small(primary("去缴纳", opens(debt.Shibaichuangkou))),
+      }),
   }).shown_if([&debt] { return debt.OwesPenalty() && !debt.Shibaichuangkou->visible(); });
 }
 

@@ -53,7 +53,10 @@ Node promotion_pair(int grade, const Content& first, const Action& first_changed
     return option(held, {row({tick_box(), column({strong(name), caption("￥" + grouped(pair.price))}).gap(0).grow()})},
                   changed).pad(18, 10);
   };
-  return even_row({promotion(first, pair.first_name, first_changed), promotion(second, pair.second_name, second_changed)});
+  return even_row({
+      promotion(first, pair.first_name, first_changed),
+      promotion(second, pair.second_name, second_changed),
+  });
 }
 
 std::string chosen_order() {
@@ -107,7 +110,9 @@ void build_publish_settings() {
           strong(into(deal.YuangongNenglizhi)),
           icon("chevron", 32),
       })}, ON(picker, OpenYuangongPanel)),
-      card({slider_row(into(deal.FenpeiliuliangText), live([&deal] { return "可用 " + grouped(deal.Fenpeiliuliang->max()); }),
+      card({slider_row(into(deal.FenpeiliuliangText), live([&deal] {
+        return "可用 " + grouped(deal.Fenpeiliuliang->max());
+      }),
                        slider(into(deal.Fenpeiliuliang), 0, 1, ON(deal, FenpeiliuliangSlider)))}),
       promotion_pair(0, into(deal.Shaoliangguanggao), ON(deal, Shaoliangguanggao_Tuiguang),
                      into(deal.pingtaituiguang), ON(deal, pingtaituiguang_Tuiguang)),

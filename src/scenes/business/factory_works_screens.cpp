@@ -24,7 +24,8 @@ Node synthesis_page(int edition_index, void (GameHecheng::*fill)(), const Action
     parts.add(figure_row(part.icon, part.name, into(stock).called(cat("GameHecheng.stock.", part.icon))).height(48));
   }
   return column({
-      introduction(edition.icon, cat(edition.name, "卡带"), cat("售价 $", edition.dollars, "。每套需要下列材料各一个。")),
+      introduction(edition.icon, cat(edition.name, "卡带"),
+                   cat("售价 $", edition.dollars, "。每套需要下列材料各一个。")),
       parts,
       card({figure_row("现有库存", live([&edition] { return grouped(record().*edition.stock) + "套"; }))}),
       heading(into(page.sets)).centred(),
@@ -59,7 +60,8 @@ Node rom_page() {
 
 Node programmer_page() {
   auto& line = EPROMBianchengqiZhizuo::Instance();
-  return line_page(introduction("programmer", "EPROM编程器", "每颗需要1个ZIF插座和10个电容电阻。材料要多于一天的用量。"),
+  return line_page(introduction("programmer", "EPROM编程器",
+                                "每颗需要1个ZIF插座和10个电容电阻。材料要多于一天的用量。"),
       {into(line.ZIFChazuoNum), into(line.DianrongDianzuNum), into(line.Meirizhizuojike), into(line.Yiyoushuliang)},
       line_upgrade(ON(line, ShengjiBianchengqi)), primary(into(line.buttonText), ON(line, Kaishizhizuo)));
 }
@@ -96,7 +98,9 @@ Node material(int index, const Node& quantity, const Content& preview, const Act
   const auto& offer = Shebeicailiaogoumai::MaterialAt(index);
   return white_card({
       introduction(offer.icon, offer.name,
-                   live([&offer] { return cat("每个 ￥", offer.price, "\n库存 ", grouped(record().*offer.stock), "个"); })),
+                   live([&offer] {
+                     return cat("每个 ￥", offer.price, "\n库存 ", grouped(record().*offer.stock), "个");
+                   })),
       row({step("minus", quantity, -1), Node(quantity).grow(), step("plus", quantity, 1)}),
       row({strong(preview.saying("购买:0个 ￥0")).grow(), small(primary("购买", buy))}),
   });
@@ -145,7 +149,8 @@ Node factory_materials_page() {
       material(1, slider(into(store.Chazuobiaozhunban), 0, 20'000, ON(store, ChazuoBiaozhunbanSlider)),
                into(store.Chazuobiaozhunban_Goumaishuliang), ON(store, BiaozhunbanChazuoGoumai))
           .as(into(pages.chazuopanel)),
-      material(2, slider(into(store.Dianrongdianzu_Biaozhunban_Slider), 0, 150'000, ON(store, Dianrong_Putongban_Slider)),
+      material(2,
+               slider(into(store.Dianrongdianzu_Biaozhunban_Slider), 0, 150'000, ON(store, Dianrong_Putongban_Slider)),
                into(store.Dianrongdianzu_Biaozhunban_Num), ON(store, Dianrong_Putongban_Goumai))
           .as(into(pages.dianrongdianzupanel)),
       column({

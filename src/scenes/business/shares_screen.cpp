@@ -9,7 +9,8 @@ void build_shares_screen() {
   Nodes rivals;
   for (const Listing& listing : kListings) {
     const Content toggle = into(shares.*listing.toggle).called(cat("Gongsishougou.", listing.name));
-    rivals.push_back(option(toggle, {strong(listing.name).font(24).centred()}, ON(shares, Dianjiqiehuan)).pad(6, 14).align(kStretch, kCentre));
+    rivals.push_back(option(toggle, {strong(listing.name).font(24).centred()}, ON(shares, Dianjiqiehuan)).pad(6,
+        14).align(kStretch, kCentre));
   }
   // The rivals go on releasing games while the screen is open.
   const auto follow_market = [&shares](ui::Widget& screen) {

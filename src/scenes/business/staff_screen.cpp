@@ -20,7 +20,8 @@ Node candidate_card(int number) {
 }
 
 bool employee_is_selected() {
-  return record().yuangongguanli_dangqianxuanze_Num >= 0 && record().Guangliyuangong.has(record().yuangongguanli_dangqianxuanze);
+  return record().yuangongguanli_dangqianxuanze_Num >= 0 &&
+         record().Guangliyuangong.has(record().yuangongguanli_dangqianxuanze);
 }
 
 Node employee_card(int position) {
@@ -31,7 +32,9 @@ Node employee_card(int position) {
     card.add(badge(job, kDark).floating(kEnd, kCentre, {-22, 6}));
   }
   return framed_while(selectable({}, card, ON(Yuangongguanli_Button::Instance(), Yuangongguanli_Click, position)),
-                      [position] { return employee_is_selected() && record().yuangongguanli_dangqianxuanze == position; });
+                      [position] {
+                        return employee_is_selected() && record().yuangongguanli_dangqianxuanze == position;
+                      });
 }
 
 std::string hiring_terms() {
@@ -71,7 +74,10 @@ Node management_page() {
       card({
           row({heading(into(staff.Yuangongguanli_Name)).grow(), label(into(staff.Yuangongguanli_Nenglizhi)),
                label(into(staff.Yuangongguanli_Gongzi))}),
-          button_row({plain(into(cards.Jianxin), ON(staff, Yuangong_Jianxin)), green(into(cards.Jiaxin), ON(staff, Yuangong_Jiaxin))}),
+          button_row({
+              plain(into(cards.Jianxin), ON(staff, Yuangong_Jianxin)),
+              green(into(cards.Jiaxin), ON(staff, Yuangong_Jiaxin)),
+          }),
       }).shown_if(employee_is_selected),
       row({note("选中员工后可以调薪或开除；加薪会提高能力值。").grow(), danger("开除", ON(staff, kaichu)).width(190)}),
   }).grow().as(into(staff.Yuangongguanli_Panel));
@@ -82,10 +88,14 @@ Node management_page() {
 void build_staff_screen() {
   auto& staff = YuanGongXinXi::Instance();
   const Action switch_tab = ON(staff, Qiehuanyuangongguanli_yuangongzhaopin);
-  const auto head_count = [] { return cat("员工 ", out_of(record().Yuangong_Yijingzhaopin, record().Gongsi_Yuangongshagnxian)); };
+  const auto head_count = [] { return cat("员工 ",
+      out_of(record().Yuangong_Yijingzhaopin, record().Gongsi_Yuangongshagnxian)); };
   dialog("员工", into_panel("staff"), {
       row({
-          tabs({tab("招聘", into(staff.yuangongzhaopin_Button), switch_tab), tab("管理", into(staff.yuangongguanli_Button), switch_tab)}).grow(),
+          tabs({
+              tab("招聘", into(staff.yuangongzhaopin_Button), switch_tab),
+              tab("管理", into(staff.yuangongguanli_Button), switch_tab),
+          }).grow(),
           pill("staff", live(head_count)).width(180),
       }),
       recruitment_page(),

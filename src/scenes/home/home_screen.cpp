@@ -121,7 +121,8 @@ Node notices(OpenCloseJiacheng& bonus) {
 Node side_buttons() {
   auto& status = PlayerXinXi::Instance();
   auto& bonus = engine::scene().add<OpenCloseJiacheng>();
-  const Node new_technology = badge("新", kRed).pad(6, 2).floating(kStart, kStart, {-12, -8}).hidden().as(into(GlobalController::Instance().Keyanfa));
+  const Node new_technology = badge("新", kRed).pad(6, 2).floating(kStart, kStart,
+      {-12, -8}).hidden().as(into(GlobalController::Instance().Keyanfa));
   const auto side = [](const Nodes& tiles) { return column(tiles).gap(10); };
   return row({
       side({
@@ -144,7 +145,8 @@ Node bottom_bar() {
   const auto place = [](std::string_view icon_name, const Content& text, const Action& action) {
     return tap_area({icon(icon_name, 66), strong(text).font(24).colour(kPaper).centred()}, action).gap(2).grow();
   };
-  Node develop = bouncing(primary("开发游戏", develop_a_game())).font(38).size(214, 130).as(into(registry().KaifaButton));
+  Node develop = bouncing(primary("开发游戏", develop_a_game())).font(38).size(214,
+                                                                               130).as(into(registry().KaifaButton));
   develop.widget()->set_offset({0, -18});
   return row({
       place("study", "学习", opens(panel("study"))),
@@ -160,7 +162,8 @@ void first_steps_card() {
   const auto next_step = [] {
     const auto& engines = record().AIYinQing;
     const bool has_engine = std::ranges::any_of(engines, &PlayerData::AI_Yinqing::AI_YinQing_zuyong);
-    return has_engine ? "引擎已就绪！点下方「开发游戏」，做出你的第一款作品。" : "做游戏先要有引擎：点右侧「引擎」，租用单机引擎。";
+    return has_engine ? "引擎已就绪！点下方「开发游戏」，做出你的第一款作品。"
+                      : "做游戏先要有引擎：点右侧「引擎」，租用单机引擎。";
   };
   home_card(into_panel("first_steps"), {
       row({icon("inspiration", 56), paragraph(live(next_step)).grow(), small(blue("帮助", opens(panel("help"))))}),
@@ -181,7 +184,9 @@ Node toast_box() {
   auto& shared = registry();
   const Node text = paragraph(into(shared.promptText)).bold().centred().colour({126, 92, 32});
   const Node box = Node(std::make_shared<ui::Image>()).add(text).pad(44, 20).min_width(420).look(outlined(kPaper, 40));
-  return stack({Node(box).at(kCentre, kStart).as(into(shared.prompt_image))}).pad(30, 128).hidden().as(into(shared.Tishikuang));
+  return stack({
+      Node(box).at(kCentre, kStart).as(into(shared.prompt_image)),
+  }).pad(30, 128).hidden().as(into(shared.Tishikuang));
 }
 
 }  // namespace

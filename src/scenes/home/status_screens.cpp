@@ -13,7 +13,8 @@ namespace {
 
 using namespace kit;
 
-Node vital(std::string_view icon_name, const Content& what, const Content& fill, ui::Color colour, const Content& figure) {
+Node vital(std::string_view icon_name, const Content& what, const Content& fill, ui::Color colour,
+           const Content& figure) {
   return row({icon(icon_name), strong(what), bar(fill, colour).grow(), strong(figure).flush_right().width(116)});
 }
 
@@ -68,11 +69,14 @@ struct Topic {
 
 constexpr std::array kHowToPlay{
     Topic{"engine", "1. 租用引擎", "点主界面右侧的「引擎」，租下单机引擎。租期15天，到期后再租即可。"},
-    Topic{"new_game", "2. 立项", "点「开发游戏」，选好类型、主题、名字、单机或网络以及引擎，再分配设计重点。每种类型都有最合适的搭配。"},
+    Topic{"new_game", "2. 立项",
+          "点「开发游戏」，选好类型、主题、名字、单机或网络以及引擎，再分配设计重点。每种类型都有最合适的搭配。"},
     Topic{"bug", "3. 开发与修复", "在主界面下方的卡片上开始开发；进度走完后修复BUG。这期间可以照常睡觉、学习和购物。"},
-    Topic{"publisher", "4. 发行", "看过评测，选好发行商、平台和价格，点「立即发布」。质量越高，可选的发行商和平台越多。"},
+    Topic{"publisher", "4. 发行",
+          "看过评测，选好发行商、平台和价格，点「立即发布」。质量越高，可选的发行商和平台越多。"},
     Topic{"chart", "5. 运营", "游戏在售时按时更新版本，并留意黑客攻击。卖不动后会自动结算，之后就能开发下一款或续作。"},
-    Topic{"company", "6. 壮大", "攒够钱就创建公司、招聘员工。「地图」里还有体育馆、医院、银行和打工的去处。左右拖动可以环顾房间。"},
+    Topic{"company", "6. 壮大",
+          "攒够钱就创建公司、招聘员工。「地图」里还有体育馆、医院、银行和打工的去处。左右拖动可以环顾房间。"},
 };
 
 constexpr std::array kFigures{
@@ -90,7 +94,9 @@ constexpr std::array kFigures{
 Node help_page(std::span<const Topic> topics) {
   Nodes cards;
   for (const Topic& topic : topics)
-    cards.push_back(white_card({row({icon(topic.icon, 60), column({strong(topic.title), note(topic.text)}).gap(2).grow()}).gap(18)}));
+    cards.push_back(white_card({
+        row({icon(topic.icon, 60), column({strong(topic.title), note(topic.text)}).gap(2).grow()}).gap(18),
+    }));
   return scroll(cards);
 }
 

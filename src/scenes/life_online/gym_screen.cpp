@@ -20,7 +20,11 @@ Node training_floor(Figure& figure, std::string_view resting, FloatingTexts& gai
 Node figures(const Content& presses, const Content& attribute_name, const Content& attribute, const Content& steps,
              const Content& progress) {
   return column({
-      even_row({figure_tile("锻炼次数", presses), figure_tile(attribute_name, attribute), figure_tile("体力上限提升", steps)}),
+      even_row({
+          figure_tile("锻炼次数", presses),
+          figure_tile(attribute_name, attribute),
+          figure_tile("体力上限提升", steps),
+      }),
       caption(progress).font(24).centred(),
   }).gap(6);
 }
@@ -40,7 +44,10 @@ Node upgrade(std::string_view icon_name, const Content& level, const Content& ef
 void build_gym_screen() {
   auto& gym = Tiyuguan::Instance();
   dialog("体育馆", into(gym.TiyuguanPanel), {
-      tabs({tab("哑铃", into(gym.Yaling), ON(gym, Toggleqiehuan)), tab("拳击", into(gym.Quanji), ON(gym, Toggleqiehuan))}),
+      tabs({
+          tab("哑铃", into(gym.Yaling), ON(gym, Toggleqiehuan)),
+          tab("拳击", into(gym.Quanji), ON(gym, Toggleqiehuan)),
+      }),
       column({
           training_floor(Jianshen::Instance(), "Ditu/健身动画1", TiaoText::Instance(), kGreen),
           figures(into(gym.yalingcishu), "耐力值", into(gym.nailizhi), into(gym.tili), into(gym.tilineed)),
@@ -49,12 +56,15 @@ void build_gym_screen() {
       }).as(into(gym.Yaling_Panel)),
       column({
           training_floor(Quanji::Instance(), "Ditu/拳击2", TiaoTexte::Instance(), kRed),
-          figures(into(gym.Quanjicishu), "力量值", into(gym.liliangzhi), into(gym.Quanji_tili), into(gym.quanji_tilineed)),
+          figures(into(gym.Quanjicishu), "力量值", into(gym.liliangzhi), into(gym.Quanji_tili),
+                  into(gym.quanji_tilineed)),
           upgrade("boxing", into(gym.Quanjilevel), into(gym.Quanjishuoming), into(gym.QuanjiLevelMoeny),
                   ON(gym, ShengjiQuanji)),
       }).as(into(gym.Quanji_Panel)),
       even_row({
-          figure_tile("体力（每10次消耗1点）", live([] { return out_of(record().Player_TiLi, record().Player_TiLiMax); })),
+          figure_tile("体力（每10次消耗1点）", live([] {
+            return out_of(record().Player_TiLi, record().Player_TiLiMax);
+          })),
           advert("回满体力", ON(gym, Guanggaokuaisuhuifutili)),
       }),
   }, {.on_close = ON(gym, Close_Tiyuguan)});

@@ -12,7 +12,10 @@ using namespace kit;
 void hospital_dialog() {
   auto& hospital = Yiyuan::Instance();
   dialog("医院", into(hospital.YiyuanPanel), {
-      row({framed("Juese/医生", 170, kSky), paragraph("哪里不舒服？做游戏也要注意身体。一次治疗就能恢复全部健康。").grow()}).gap(22),
+      row({
+          framed("Juese/医生", 170, kSky),
+          paragraph("哪里不舒服？做游戏也要注意身体。一次治疗就能恢复全部健康。").grow(),
+      }).gap(22),
       card({figure_row("health", "健康", into(hospital.JingyanText)), bar(into(hospital.jingyantiao))}),
       button_row({
           primary(cat("治疗 ￥", grouped(Yiyuan::kFee)), ON(hospital, putonghuifu)),
@@ -57,7 +60,9 @@ void daily_reward_dialog() {
   };
   dialog("每日福利", into(reward.MeirifuliPanel), {
       even_row({gift("money", "金钱", into(reward.Money)), gift("tech", "科技点", into(reward.Kejidian))}),
-      note(live([&reward] { return reward.IsUnclaimed() ? "每天可以领取一次。买了房子，福利会更多。" : "今天已经领过了，明天再来吧。"; }))
+      note(live([&reward] {
+        return reward.IsUnclaimed() ? "每天可以领取一次。买了房子，福利会更多。" : "今天已经领过了，明天再来吧。";
+      }))
           .centred(),
       button_row({primary("领取", ON(reward, Putongliangqu)), advert("三倍领取", ON(reward, Guanggaolignqu))}),
   });
@@ -67,7 +72,10 @@ void charity_dialog() {
   auto& charity = Aixinjuanzeng::Instance();
   const auto news = [](const Content& line) { return row({icon("news"), paragraph(line.saying("暂无消息")).grow()}); };
   dialog("慈善中心", into(charity.JuanzenPanel), {
-      row({icon("charity", 110), figure_tile("全体玩家共有的资金池", into(charity.MoneyNum).saying("—")).grow()}).gap(20),
+      row({
+          icon("charity", 110),
+          figure_tile("全体玩家共有的资金池", into(charity.MoneyNum).saying("—")).grow(),
+      }).gap(20),
       white_card({news(into(charity.Zixun1)), news(into(charity.Zixun2)), news(into(charity.Zixun3))}).gap(18),
   });
 }

@@ -109,7 +109,9 @@ Node food(int number, const Action& open) {
 void food_stall_dialogs() {
   auto& stall = ShopingGoumai::Instance();
   const auto stamina = [] {
-    return card({figure_row("stamina", "体力", live([] { return out_of(record().Player_TiLi, record().Player_TiLiMax); }))});
+    return card({
+        figure_row("stamina", "体力", live([] { return out_of(record().Player_TiLi, record().Player_TiLiMax); })),
+    });
   };
   dialog("小吃摊", into_panel("food_stall"), {
       even_row({

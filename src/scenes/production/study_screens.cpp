@@ -62,7 +62,8 @@ Node themes_page() {
                        ON(JiesuofenleiButton::Instance(), Dianjifenlei, order)).pad(12, 14);
   };
   return column({
-      note(cat("每个主题需要", grouped(Jiesuofenlei::kPrice), "金钱和", Jiesuofenlei::kTechPoints, "科技点。")).centred(),
+      note(cat("每个主题需要", grouped(Jiesuofenlei::kPrice), "金钱和", Jiesuofenlei::kTechPoints,
+               "科技点。")).centred(),
       scroll({rows(into(Jiesuofenlei::Instance().SlotList), "所有主题都已解锁", theme, {.columns = 3})}),
   }).grow();
 }

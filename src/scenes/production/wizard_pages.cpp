@@ -124,7 +124,8 @@ void kind_hint() {
     return white_card({row({icon(icon_name, 72), column({strong(name), note(remark)}).gap(2).grow()}).gap(18)});
   };
   dialog("单机还是网络", into(GameXuanZeXiaYiBu::Instance().Tishi), {
-      kind("single_player", "单机游戏", "租用单机引擎就能开发。没有版号靠广告赚钱，有版号可以买断收费。第一款游戏就选它吧。"),
+      kind("single_player", "单机游戏",
+           "租用单机引擎就能开发。没有版号靠广告赚钱，有版号可以买断收费。第一款游戏就选它吧。"),
       kind("online", "网络游戏", "需要公司的服务器和网络引擎，还必须申请到版号，靠内购赚钱。"),
   });
 }

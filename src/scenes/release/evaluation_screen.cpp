@@ -17,7 +17,11 @@ Node fact(const Content& what, const Content& text) {
 }
 
 Node experience_row(const Content& level, const Node& progress, const Nodes& figures) {
-  return row({strong(level).font(24).min_width(130), Node(progress).grow(), row(figures).gap(0).min_width(110).align(kEnd, kCentre)});
+  return row({
+      strong(level).font(24).min_width(130),
+      Node(progress).grow(),
+      row(figures).gap(0).min_width(110).align(kEnd, kCentre),
+  });
 }
 
 Node experience_card() {
@@ -48,7 +52,11 @@ void build_evaluation_screen() {
       card({
           heading(into(page.name_text)).font(38).centred(),
           dotted({into(page.genre_text), into(page.theme_text), levels}).align(kCentre, kCentre),
-          row({icon("star", 72), big_figure(into(page.quality_text)).font(88), icon("star", 72)}).gap(24).align(kCentre, kCentre),
+          row({
+              icon("star", 72),
+              big_figure(into(page.quality_text)).font(88),
+              icon("star", 72),
+          }).gap(24).align(kCentre, kCentre),
           caption("游戏质量").font(24).centred(),
           badge("新组合！结算时经验翻倍", kRed).at(kCentre, kCentre).as(into(page.Xinzuhe)).hidden(),
       }).gap(6),

@@ -6,8 +6,8 @@ namespace {
 
 using namespace kit;
 
-Node channel(int index, std::string_view icon_name, std::string_view name, const Content& toggle, const Content& traffic,
-             const Content& days) {
+Node channel(int index, std::string_view icon_name, std::string_view name, const Content& toggle,
+             const Content& traffic, const Content& days) {
   const Channel& terms = engine::at(kChannels, index);
   return option(toggle, {row({
       icon(icon_name, 72),
@@ -30,8 +30,10 @@ void build_marketing_screen() {
       }),
       column({
           channel(0, "channel_media", "自媒体", into(ads.Zimeiti), into(ads.Zimeiti_Liuliang), into(ads.Zimeiti_Time)),
-          channel(1, "channel_streamer", "大V主播", into(ads.DaVzhubo), into(ads.DaVzhubo_Liuliang), into(ads.DaVzhubo_Time)),
-          channel(2, "channel_star", "明星代言", into(ads.Mingxingdaiyan), into(ads.Mingxingdaiyan_Liuliang), into(ads.Mingxing_Time)),
+          channel(1, "channel_streamer", "大V主播", into(ads.DaVzhubo), into(ads.DaVzhubo_Liuliang),
+                  into(ads.DaVzhubo_Time)),
+          channel(2, "channel_star", "明星代言", into(ads.Mingxingdaiyan), into(ads.Mingxingdaiyan_Liuliang),
+                  into(ads.Mingxing_Time)),
           channel(3, "channel_award", "游戏颁奖礼", into(ads.TGA), into(ads.TGA_Liuliang), into(ads.TGA_Time)),
       }).gap(10).one_of(),
       note(cat("一个渠道的流量在最后一次投放的", Channel::kDays, "天后全部失效。")).centred(),

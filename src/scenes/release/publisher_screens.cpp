@@ -65,8 +65,10 @@ void build_publisher_screens() {
   auto& chooser = XuanZeFaXingShang::Instance();
   dialog("选择发行商", into(registry().FaXingShang_Panel), {
       tabs({
-          tab(into(chooser.meiyoubanhao_Text).saying("无版号"), into(chooser.BanHao_No)).on_tap(ON(chooser, Meiyoubanhao_Button)),
-          tab(into(chooser.youbanhao_Text).saying("有版号"), into(chooser.BanHao_Yes)).on_tap(ON(chooser, Youbanhao_Button)),
+          tab(into(chooser.meiyoubanhao_Text).saying("无版号"),
+              into(chooser.BanHao_No)).on_tap(ON(chooser, Meiyoubanhao_Button)),
+          tab(into(chooser.youbanhao_Text).saying("有版号"),
+              into(chooser.BanHao_Yes)).on_tap(ON(chooser, Youbanhao_Button)),
       }),
       stack({
           publisher_tab(0).as(into(chooser.Meiyoubanhao_Panel)),

@@ -50,9 +50,11 @@ Node single_player_prices() {
   }).gap(4).align(kCentre, kCentre);
   return card({row({
       column({
-          slider_row("广告收费", into(prices.Jiageshuaxin), slider(into(prices.Guanggaoshoufei), 0, 10, ON(prices, tuodongtiaoshouw)))
+          slider_row("广告收费", into(prices.Jiageshuaxin),
+                     slider(into(prices.Guanggaoshoufei), 0, 10, ON(prices, tuodongtiaoshouw)))
               .shown_if(by_adverts),
-          slider_row("买断收费", into(prices.Jiageshuaxin_Maiduan), slider(into(prices.MaiDuanshoufei), 0, 99, ON(prices, MaiDuanshoufeiShow)))
+          slider_row("买断收费", into(prices.Jiageshuaxin_Maiduan),
+                     slider(into(prices.MaiDuanshoufei), 0, 99, ON(prices, MaiDuanshoufeiShow)))
               .shown_if(by_buyout),
       }).grow(),
       column({caption("玩家心情").centred(), faces}).gap(8).width(156),
@@ -62,16 +64,25 @@ Node single_player_prices() {
 Node online_prices() {
   auto& shop = GameNeiGou::Instance();
   const auto item = [](int index, const Content& toggle, const Action& on_change) {
-    return option(toggle, {row({tick_box(), strong(engine::at(kItemKinds, index).name).font(24).grow()}).gap(8)}, on_change).pad(12, 8);
+    return option(toggle, {row({tick_box(), strong(engine::at(kItemKinds, index).name).font(24).grow()}).gap(8)},
+                  on_change).pad(12, 8);
   };
   return card({
-      row({strong("游戏内购"), caption(cat("每项", kItemPrice, "元")).grow(), strong(into(shop.Moneyshow)), picture(into(shop.biaoqing), 48, 48)}),
+      row({
+          strong("游戏内购"),
+          caption(cat("每项", kItemPrice, "元")).grow(),
+          strong(into(shop.Moneyshow)),
+          picture(into(shop.biaoqing), 48, 48),
+      }),
       even_row({
           item(0, into(shop.Jinengzhuangbei), ON(shop, Gameneigou_jinengzhuangbei)),
           item(1, into(shop.chongwujiayuan), ON(shop, Gameneigou_Chongwujiayuan)),
           item(2, into(shop.pifuchenghao), ON(shop, Gameneigou_pifuchenghao)),
       }).gap(8),
-      row({strong(into(shop.ShichangMoneyText)).width(220), slider(into(shop.Shichang), 1, 10, ON(shop, Shichangshoufei)).grow()}),
+      row({
+          strong(into(shop.ShichangMoneyText)).width(220),
+          slider(into(shop.Shichang), 1, 10, ON(shop, Shichangshoufei)).grow(),
+      }),
   }).gap(6).shown_if(unlocked(GlobalController::Instance().Neigou_Suo));
 }
 
@@ -83,7 +94,9 @@ void licence_dialog() {
   const auto condition = [](std::string_view icon_name, const Content& text) {
     return row({icon(icon_name), strong(text).font(28).colour(ui::kWhite).grow()});
   };
-  const auto way = [](const Node& apply, const Content& terms) { return column({apply, caption(terms).centred()}).gap(6); };
+  const auto way = [](const Node& apply, const Content& terms) {
+    return column({apply, caption(terms).centred()}).gap(6);
+  };
   dialog("申请版号", into(registry().ShenQingBanHao_Panel), {
       paragraph("有了版号，单机游戏可以买断收费，网络游戏才能发布，还能选择更大的发行商。"),
       dark_card({
@@ -93,8 +106,11 @@ void licence_dialog() {
           condition("study", into(conditions.zhutilevel).saying("本作的游戏类型学到3级")),
       }).fill(ui::Color::hex(0x1E1410)),
       even_row({
-          way(primary("普通申请", ON(application, putongshenqing)).as(into(conditions.ShenqingBanHao)), "等待1天 · 成功率约50%"),
-          way(advert("加急申请", ON(application, Guanggaoshenqing)).enabled_if([&] { return conditions.ShenqingBanHao->interactable(); }),
+          way(primary("普通申请", ON(application, putongshenqing)).as(into(conditions.ShenqingBanHao)),
+              "等待1天 · 成功率约50%"),
+          way(advert("加急申请", ON(application, Guanggaoshenqing)).enabled_if([&] {
+            return conditions.ShenqingBanHao->interactable();
+          }),
               "立即审批 · 成功率约80%"),
       }),
       note("两种申请都要付材料费，失败不退还。").centred(),
@@ -114,7 +130,10 @@ void build_release_page() {
   };
   dialog("发行游戏", into(shared.Game_Faxing_Panel), {
       card({row({
-          column({heading(into(shared.Game_Name)), dotted({into(shared.Game_ZhuTi), into(shared.Game_ZiXuanZhuTi)})}).gap(2).grow(),
+          column({
+              heading(into(shared.Game_Name)),
+              dotted({into(shared.Game_ZhuTi), into(shared.Game_ZiXuanZhuTi)}),
+          }).gap(2).grow(),
           caption("质量"),
           big_figure(into(shared.Game_Pingfen)),
       })}),

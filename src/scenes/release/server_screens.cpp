@@ -9,7 +9,8 @@ namespace {
 
 using namespace kit;
 
-Node upgrade(const Content& toggle, std::string_view icon_name, std::string_view name, const Content& level, const Node& effect) {
+Node upgrade(const Content& toggle, std::string_view icon_name, std::string_view name, const Content& level,
+             const Node& effect) {
   return option(toggle, {
       icon(icon_name, 88).at(kCentre, kStart),
       row({strong(name).font(28), badge(level, kWood)}).gap(8).align(kCentre, kCentre),
@@ -37,8 +38,10 @@ void server_dialog() {
       }).one_of(),
       column({
           offer(into(servers.Button_Xiaoguo), into(servers.Button_Touru), primary("升级", ON(servers, Touru_Button))),
-          offer(into(servers.Button_Xiaoguo_Jianshao), into(servers.Button_Touru_Jianshao), plain("降级", ON(servers, Jianshaotouru_Button))),
-          offer(into(servers.Button_Guanggao_Xiaoguo), into(servers.Button_Guanggao_Touru), advert("扩容", ON(servers, GuanggaoTouru)))
+          offer(into(servers.Button_Xiaoguo_Jianshao), into(servers.Button_Touru_Jianshao),
+                plain("降级", ON(servers, Jianshaotouru_Button))),
+          offer(into(servers.Button_Guanggao_Xiaoguo), into(servers.Button_Guanggao_Touru),
+                advert("扩容", ON(servers, GuanggaoTouru)))
               .as(into(servers.GuanggaoButton)),
       }).gap(10).min_height(330),
       note("投入的金额此后每月都会计入公司账单。降级只降低月费，不退还金钱和科技点。"),
@@ -46,7 +49,8 @@ void server_dialog() {
   servers.Fanghuoqiang->set_on_quietly(true);
 }
 
-Node defence(const Content& toggle, std::string_view icon_name, std::string_view name, std::string_view against, std::string_view stakes) {
+Node defence(const Content& toggle, std::string_view icon_name, std::string_view name, std::string_view against,
+             std::string_view stakes) {
   return option(toggle, {row({
       icon(icon_name, 56),
       column({row({strong(name).font(28).grow(), badge(against, kWood)}), caption(stakes)}).gap(2).grow(),
@@ -59,7 +63,11 @@ void attack_alert() {
                           .add(small(advert("查看", ON(attack, ChakanHeikeGongji))));
   alert("黑客攻击", into(attack.HeikeGongjiPanel), {
       row({icon("hacker", 120), paragraph("黑客突破了防火墙！选对防御方式有奖励，选错则有损失。").grow()}).gap(20),
-      card({heading(into(attack.Heike_GongjiName)).colour(kRed).centred(), label(into(attack.Heike_GongjiXiaoguo)).centred(), hidden}).gap(2),
+      card({
+          heading(into(attack.Heike_GongjiName)).colour(kRed).centred(),
+          label(into(attack.Heike_GongjiXiaoguo)).centred(),
+          hidden,
+      }).gap(2),
       column({
           defence(into(attack.Fangyu1), "traffic", "流量清洗", "克制流量攻击", "成功：收益+20%　失败：收益-10%"),
           defence(into(attack.Fangyu2), "firewall", "访问验证", "克制CC攻击", "成功：粉丝+10%　失败：增加黑粉"),

@@ -28,7 +28,10 @@ Node seats(const std::vector<Seat>& each, List<int> PlayerData::*numbers, const 
   return even_row(tiles);
 }
 
-Node result(std::string_view icon_name, const Content& figure) { return row({icon(icon_name), strong(figure).font(28).grow()}); }
+Node result(std::string_view icon_name, const Content& figure) { return row({
+    icon(icon_name),
+    strong(figure).font(28).grow(),
+}); }
 
 void picker(std::string_view title, const Content& held, const Content& list, int PlayerData::*count,
             std::function<Action(int)> switch_role, const Action& confirm) {
@@ -50,11 +53,18 @@ void marketing_team() {
              {into(team.Chanpinyingxiao_Ygong_2), into(team.Chanpinyingxiao_Yuangong_2)},
              {into(team.Chanpinyingxiao_Ygong_3), into(team.Chanpinyingxiao_Yuangong_3)}},
             &PlayerData::selectedToggles, open_picker),
-      card({result("marketing", into(team.Chanpinyingxiao_zhuanhuanliang)), result("traffic", into(team.tigongliuliang))}),
+      card({
+          result("marketing", into(team.Chanpinyingxiao_zhuanhuanliang)),
+          result("traffic", into(team.tigongliuliang)),
+      }),
       note("营销员工把广告渠道的流量转换成在售游戏的玩家。员工等级越高，转换量越高。"),
-      button_row({plain("安排员工", open_picker), primary("投放广告", ON(Chanpinyingxiao::Instance(), Chanpinyingxiao_Panle))}),
+      button_row({
+          plain("安排员工", open_picker),
+          primary("投放广告", ON(Chanpinyingxiao::Instance(), Chanpinyingxiao_Panle)),
+      }),
   });
-  picker("营销员工", into(team.Chanpinxinxi_Panel), into(team.SlotLista), &PlayerData::Chanpinyingxiao_dangqianxuanze_yuangong,
+  picker("营销员工", into(team.Chanpinxinxi_Panel), into(team.SlotLista),
+         &PlayerData::Chanpinyingxiao_dangqianxuanze_yuangong,
          [](int order) { return ON(ChanpinxiaoliangButton::Instance(), Chanpinyingxiao_Click, order); },
          ON(team, Chanpinyingxiao_Queren));
 }
@@ -72,9 +82,13 @@ void server_team() {
           result("bill", live([] { return cat("每月费用：", grouped(record().Gongsi_WangluofuwuFei)); })),
       }),
       note("安排至少一名员工，公司才有服务器，才能使用网络引擎和自研引擎。员工等级越高，节约的费用越多。"),
-      button_row({plain("安排员工", open_picker), primary("升级服务器", ON(WangLuoFuwuqi::Instance(), Wangluofuwuqi_Panle))}),
+      button_row({
+          plain("安排员工", open_picker),
+          primary("升级服务器", ON(WangLuoFuwuqi::Instance(), Wangluofuwuqi_Panle)),
+      }),
   });
-  picker("服务器员工", into(team.WangluofuwuqiYuangong_Panel), into(team.SlotLista), &PlayerData::Wangluofuwuqi_dangqianxuanze_yuangong,
+  picker("服务器员工", into(team.WangluofuwuqiYuangong_Panel), into(team.SlotLista),
+         &PlayerData::Wangluofuwuqi_dangqianxuanze_yuangong,
          [](int order) { return ON(WangluofuwuqiButton::Instance(), New_Wangluofuwuqi_Click, order); },
          ON(team, Wangluofuwuqi_Queren));
 }
@@ -84,11 +98,13 @@ void server_team() {
 // Each way in confirms the picker first, which brings the slots, the figures and the rows up to date.
 
 kit::Action open_marketing() {
-  return action("open_marketing", [] { Chanpinyingxiaoxinxi::Instance().Chanpinyingxiao_Queren(); }) + opens(panel("marketing_team"));
+  return action("open_marketing",
+                [] { Chanpinyingxiaoxinxi::Instance().Chanpinyingxiao_Queren(); }) + opens(panel("marketing_team"));
 }
 
 kit::Action open_servers() {
-  return action("open_servers", [] { WangluofuwuqiXinxi::Instance().Wangluofuwuqi_Queren(); }) + opens(panel("server_team"));
+  return action("open_servers",
+                [] { WangluofuwuqiXinxi::Instance().Wangluofuwuqi_Queren(); }) + opens(panel("server_team"));
 }
 
 void build_team_screens() {

@@ -25,7 +25,11 @@ Node slot(const Content& entry, const Content& lock) {
   }).gap(10);
 }
 
-Node odds(const Nodes& lines, const Node& refresh) { return column({column(lines).gap(0).centred(), spacer(), refresh}).gap(4); }
+Node odds(const Nodes& lines, const Node& refresh) { return column({
+    column(lines).gap(0).centred(),
+    spacer(),
+    refresh,
+}).gap(4); }
 
 }  // namespace
 
@@ -33,13 +37,19 @@ kit::Action open_live_update() { return ON(GameGengXin::Instance(), GameGengxinB
 
 void build_update_screen() {
   auto& update = GameGengXin::Instance();
-  const Content next = live([] { return cat("版本 ", record().GameDangqianGengxinBanen, " → ", record().GameDangqianGengxinBanen + 1); });
+  const Content next = live([] {
+    return cat("版本 ", record().GameDangqianGengxinBanen, " → ", record().GameDangqianGengxinBanen + 1);
+  });
   dialog("更新版本", into(update.GameGengxin_Panel), {
       card({row({
           framed(into(update.Yuangong_Photo), 110, kSky),
           column({
               row({heading(into(update.Yuangong_Text)).grow(), badge(next, kWood)}),
-              row({label(into(update.YuangongNengli_Text)).grow(), caption("剩余"), strong(into(update.ShuaxinCishu))}).gap(6),
+              row({
+                  label(into(update.YuangongNengli_Text)).grow(),
+                  caption("剩余"),
+                  strong(into(update.ShuaxinCishu)),
+              }).gap(6),
           }).gap(6).grow(),
       }).gap(18)}),
       column({
@@ -49,7 +59,8 @@ void build_update_screen() {
           note("每次只刷新第一个未锁定的词条；锁定它，再刷新下一个。").centred(),
       }).gap(10),
       even_row({
-          odds({caption(into(update.Gailvshuoming1)), caption(into(update.Gailvshuoming2)), caption(into(update.Gailvshuoming3))},
+          odds({caption(into(update.Gailvshuoming1)), caption(into(update.Gailvshuoming2)),
+                caption(into(update.Gailvshuoming3))},
                blue("刷新词条", ON(update, DianjishuaxinButton))),
           odds({caption("不消耗刷新次数"), caption(into(update.Gailvshuoming4)), caption(into(update.Gailvshuoming5))},
                advert("高级刷新", ON(update, Guanggao_Gengxin))),
@@ -58,6 +69,9 @@ void build_update_screen() {
           figure_row("money", "更新费用", into(update.GengxinNeedMoney)),
           note("含以往付费更新的词条费用。付费更新还会提升热度。"),
       }).gap(2),
-      button_row({primary("付费更新", ON(update, QuedingGengxin)), advert("免费更新", ON(update, GuanggaoQuerengengxin))}),
+      button_row({
+          primary("付费更新", ON(update, QuedingGengxin)),
+          advert("免费更新", ON(update, GuanggaoQuerengengxin)),
+      }),
   });
 }

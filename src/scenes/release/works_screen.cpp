@@ -14,7 +14,10 @@ Node work_row(int /*order*/) {
   const auto fact = [](std::string_view name) { return caption(named(name)); };
   return white_card({
       row({
-          column({heading(named("游戏名称")), dotted({named("主要类型"), named("自选主题"), named("单机还是网络")})}).gap(0).grow(),
+          column({
+              heading(named("游戏名称")),
+              dotted({named("主要类型"), named("自选主题"), named("单机还是网络")}),
+          }).gap(0).grow(),
           caption("评分"),
           score_disc(named("评分"), 76),
       }),
@@ -44,7 +47,8 @@ Action open_works_list() {
   dialog("我的作品", into_panel("works"), {
       tabs({
           order_tab(into(works.Shijianpaixu).saying("时间排序"), into(works.Timepaixu)).on_tap(list.suffixed("time")),
-          order_tab(into(works.LirunpaixuText).saying("利润排序"), into(works.Lirunpaixu)).on_tap(list.suffixed("profit")),
+          order_tab(into(works.LirunpaixuText).saying("利润排序"),
+                    into(works.Lirunpaixu)).on_tap(list.suffixed("profit")),
       }),
       works_page(into(works.Time_Paixu), into(works.SlotList)),
       works_page(into(works.Lirun_Plaixu), into(works.lirun_SlotList)).hidden(),

@@ -48,7 +48,9 @@ void account_dialog() {
   online::Account& account = online::account();
   const Action tab_changed = action("account.tab", [&account] { account.forget_problem(); });
   const Node registering = tab("注册", into(form.registering), tab_changed);
-  const Content submit = live([&] { return account.busy() ? "请稍候…" : form.registering->is_on() ? "注册并登录" : "登录"; });
+  const Content submit = live([&] {
+    return account.busy() ? "请稍候…" : form.registering->is_on() ? "注册并登录" : "登录";
+  });
   const auto is_idle = [&account] { return !account.busy(); };
 
   dialog("账号", into_panel("account"), {

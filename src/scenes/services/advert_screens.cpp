@@ -38,7 +38,10 @@ Node house_advert() {
       progress,
       spacer(),
       tap_area({picture("Advert/house", 600, 600)}, action("advert.poster", [&adverts] { adverts.click(); })),
-      column({big_figure("一间工作室").colour(kGold), label("一张桌子，一台电脑，做出下一款神作").colour(kPaper)}).centred(),
+      column({
+          big_figure("一间工作室").colour(kGold),
+          label("一张桌子，一台电脑，做出下一款神作").colour(kPaper),
+      }).centred(),
       spacer(),
       plain("关闭（放弃奖励）", action("advert.skip", close)).shown_if([] { return !has_earned_reward(); }),
       primary("领取奖励", action("advert.close", close)).shown_if(has_earned_reward),
