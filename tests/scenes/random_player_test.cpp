@@ -164,6 +164,13 @@ TEST_F(RandomPlayer, FromARichLateSave) {
     saved.BUGzengjia_MaxTime = 200;
     saved.Nian = 12;
     saved.iphanshu({0, "奇幻世界机器人大战大陆历", 2.6});
+
+    // A fine game waits on the evaluation page, so that the road to the archive is abused too.
+    saved.GamekaifaYesNo = saved.pingfenPanel = saved.Player_BanHao = true;
+    saved.GameXuanze = setting("STUDIO_SEED", 1) % 2;
+    saved.ZhuYaoLeiXing = 0;
+    saved.LINSHI_GameName = saved.LINSHI_IPNAME = saved.LINSHI_GAMEIPNAME = saved.GameIpName[0].IPname;
+    saved.zhuyaoleixing_Zhiliang = 300;
   });
   play("late");
 }

@@ -27,7 +27,7 @@ std::size_t first_line_length(std::u32string_view paragraph, Font font, float wi
     used += width_of(paragraph.substr(i, 1), font);
     if (i == 0 || used <= width + kSlack) continue;
     if (last_break > 0) return last_break;
-    const std::size_t comma = paragraph.rfind(U',', i - 1);  // A long sum breaks between its groups.
+    const std::size_t comma = paragraph.find_last_of(U",/", i - 1);  // A long sum breaks between its groups.
     return comma == paragraph.npos ? i : comma + 1;
   }
   return paragraph.size();

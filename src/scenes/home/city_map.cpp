@@ -15,8 +15,8 @@ constexpr ui::Vec2 kMapSize{640, 880};
 
 /// A building on its plot, above its name.
 Node place(std::string_view building, std::string_view name, ui::Vec2 plot, const Action& action) {
-  const Node plate = strong(name).font(24).centred().pad(18, 0).height(42).look({kPaper, kInk, 3, 21}).at(kCentre,
-                                                                                                          kStart);
+  const Node plate = strong(name).font(24).centred().pad(18, 0).height(42).look({kPaper, kInk, 3, 21})
+                         .at(kCentre, kStart);
   return tap_area({picture(building, 180, 160), plate}, action).gap(0).floating(kStart, kStart, plot);
 }
 

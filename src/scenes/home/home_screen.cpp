@@ -145,8 +145,8 @@ Node bottom_bar() {
   const auto place = [](std::string_view icon_name, const Content& text, const Action& action) {
     return tap_area({icon(icon_name, 66), strong(text).font(24).colour(kPaper).centred()}, action).gap(2).grow();
   };
-  Node develop = bouncing(primary("开发游戏", develop_a_game())).font(38).size(214,
-                                                                               130).as(into(registry().KaifaButton));
+  Node develop = bouncing(primary("开发游戏", develop_a_game())).font(38).size(214, 130);
+  develop.as(into(registry().KaifaButton));
   develop.widget()->set_offset({0, -18});
   return row({
       place("study", "学习", opens(panel("study"))),
@@ -184,9 +184,10 @@ Node toast_box() {
   auto& shared = registry();
   const Node text = paragraph(into(shared.promptText)).bold().centred().colour({126, 92, 32});
   const Node box = Node(std::make_shared<ui::Image>()).add(text).pad(44, 20).min_width(420).look(outlined(kPaper, 40));
-  return stack({
-      Node(box).at(kCentre, kStart).as(into(shared.prompt_image)),
-  }).pad(30, 128).hidden().as(into(shared.Tishikuang));
+  // Over a dialog it moves up, clear of the tabs.
+  const auto dodge = [](ui::Widget& toast) { toast.set_offset({0, is_in_use(Layer::kDialogs) ? -104.F : 0}); };
+  return stack({Node(box).at(kCentre, kStart).as(into(shared.prompt_image))})
+      .pad(30, 128).hidden().watch(dodge).as(into(shared.Tishikuang));
 }
 
 }  // namespace

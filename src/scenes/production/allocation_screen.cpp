@@ -22,6 +22,9 @@ Node design_page(SheJiDaPei& page) {
       aspect("gameplay", "技巧", into(page.Jiqiao), into(page.Jiqiao_Num)),
       aspect("music", "音乐", into(page.Yinyue), into(page.Yinyue_Num)),
       note("每种类型都有最合适的搭配。上次猜中的数值会标在括号里。"),
+      note("别忘了到「引擎能力」里分配科技点，它对质量影响很大。").colour(kRed).shown_if([&page] {
+        return page.Cehuashuiping->value() == 0 && page.Daimashuiping->value() == 0;
+      }),
   }).gap(12);
 }
 
@@ -107,7 +110,7 @@ void build_allocation_screen() {
             return cat("现有", record().Player_TiLi, page.xiayibu->interactable() ? "" : "，先去睡一觉");
           })),
       }),
-      primary("开始开发", ON(page, SheJiDaPei_Go)).as(into(page.xiayibu)),
+      primary("完成立项", ON(page, SheJiDaPei_Go)).as(into(page.xiayibu)),
   });
   developer_list(pick);
 

@@ -29,8 +29,11 @@ void mode_page() {
 
 /// A row of page one, which says so while its choice is still missing.
 Node choice(const Content& what, const Content& chosen, bool (*is_made)(), const Action& open) {
-  return choice_row(what, chosen, live([is_made] { return is_made() ? "更改" : "请选择"; }), open)
-      .watch([is_made](ui::Widget& widget) { widget.set_look({ui::kWhite, is_made() ? kSand : kOrange, 3, 20}); });
+  return choice_row(what, chosen.also(named("chosen")), live([is_made] { return is_made() ? "更改" : "请选择"; }), open)
+      .watch([is_made](ui::Widget& widget) {
+        widget.set_look({ui::kWhite, is_made() ? kSand : kOrange, 3, 20});
+        widget.child_text("chosen").set_alpha(is_made() ? 1 : 0.45F);
+      });
 }
 
 Node genre_row(const Content& chosen) {
@@ -62,7 +65,9 @@ Node kind_row() {
               .add(locked(into(shared.danjiyouxi))),
           tab(into(shared.WangluoText).saying("网络游戏"), into(shared.WangLuoGame), changed)
               .add(locked(into(shared.wangluoyoxui))),
-      }).grow(),
+      }).grow().watch([](ui::Widget& strip) {
+        strip.set_look({kCard, record().GameXuanze == kNone ? kOrange : kCard, 3, 36});
+      }),
       icon_button("Icon/help", ON(GameXuanZeXiaYiBu::Instance(), TiShi_XuanZe_XuanXiang))
           .enabled_if([] { return record().GameXuanze != kOnline; }),
   });
