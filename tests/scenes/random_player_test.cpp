@@ -170,6 +170,8 @@ TEST_F(RandomPlayer, FromARichLateSave) {
     saved.GameXuanze = setting("STUDIO_SEED", 1) % 2;
     saved.ZhuYaoLeiXing = 0;
     saved.LINSHI_GameName = saved.LINSHI_IPNAME = saved.LINSHI_GAMEIPNAME = saved.GameIpName[0].IPname;
+    saved.LINSHI_SecondType = saved.LINSHI_ZHUTINAME = saved.MyGameZhuTi[0].ZhuTiName;
+    saved.LINSHI_MainType = saved.GameLeiXing = "角色扮演";
     saved.zhuyaoleixing_Zhiliang = 300;
   });
   play("late");
