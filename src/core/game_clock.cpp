@@ -198,13 +198,13 @@ void GlobalController::EvolveAnEngine() {
   Engine& evolving = data->AIYinQing[online ? kOnlineEngine : kSinglePlayerEngine];
   increase(evolving.*engine::at(kModuleLevels, engine::random::range(0, online ? 3 : 2)));
   increase(evolving.AI_YinQing_DanJi_LEVEL);
+  hooks().engine_evolved();
 
   if (data->GameXuanze != kNone) {
     const Engine& chosen = data->AIYinQing[data->DangqianxuanzhonglinshiAIyinqing];
     registry().ShowModuleCaps(chosen.AI_YinQing_TuXingYinXiao, chosen.AI_YinQing_WuLiPengZhuang,
                               chosen.AI_YinQing_WangLuo);
   }
-  hooks().engine_evolved();
   Keyanfa->show();
 }
 

@@ -10,6 +10,7 @@ class GlobalController : public StaticScript<GlobalController> {
   void OnStart() override;
   void OnPause(bool paused) override;
   void OnQuit() override { OnPause(true); }
+  void OnExit() override;
   void Savacundang();             ///< The save button.
   void UpdateLeaderboardAsync();  ///< Starts an upload of the player's statistics.
 
@@ -84,6 +85,3 @@ class GlobalController : public StaticScript<GlobalController> {
   float darkness_ = 0;
   int PanduanYinQing_Num = 0;  ///< The last coin flip between the two rented engines.
 };
-
-/// A save point that the player asked for: a failure is told in a toast. Returns whether it saved.
-bool save_or_say_why_not();

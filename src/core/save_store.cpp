@@ -7,6 +7,7 @@
 using State = SaveFile::State;
 
 State SaveFile::load(PlayerData& into) const {
+  guarded([this] { engine::files::remove_leftovers(path_); });
   try {
     const auto text = engine::files::read(path_);
     if (!text) return State::kMissing;

@@ -130,14 +130,9 @@ void GlobalController::OnPause(bool paused) {
   UpdateLeaderboardAsync();
 }
 
-void GlobalController::Savacundang() {
-  if (save_or_say_why_not()) toast("→保存成功←");
-}
+// A payment that was waiting for the cloud may have gone through since the quit step saved.
+void GlobalController::OnExit() { save_game(); }
+
+void GlobalController::Savacundang() { toast(save_game() ? "→保存成功←" : "→保存失败←"); }
 
 void GlobalController::UpdateLeaderboardAsync() { StartRoutine(upload_statistics()); }
-
-bool save_or_say_why_not() {
-  if (save_game()) return true;
-  toast("→保存失败←");
-  return false;
-}

@@ -1,9 +1,10 @@
 #include "core/status_panel.h"
 
-#include "core/game_clock.h"
 #include "core/hooks.h"
 #include "core/registry.h"
+#include "core/save_store.h"
 #include "core/world_tables.h"
+#include "platform/engine/scene.h"
 
 namespace {
 
@@ -92,9 +93,17 @@ void PlayerXinXi::shuijiao_Main() {
 }
 
 void PlayerXinXi::Tuichuyouxi() {
-  if (save_or_say_why_not()) engine::request_quit();
+  if (SaveBeforeLeaving()) engine::request_quit();
 }
 
-void PlayerXinXi::Fanhuizhucaidan() {
-  if (save_or_say_why_not()) engine::load_scene(kMenuScene);
+Routine PlayerXinXi::LeaveForMenu() {
+  // A payment that the cloud has taken must reach the record before the scene ends.
+  while (engine::scene().routines().awaits_answers()) co_await NextFrame{};
+  if (SaveBeforeLeaving()) engine::load_scene(kMenuScene);
+}
+
+bool PlayerXinXi::SaveBeforeLeaving() {
+  if (save_game() || std::exchange(warned_of_failure_, true)) return true;
+  toast("→保存失败，再点一次将不保存就离开←");
+  return false;
 }

@@ -22,11 +22,11 @@ class PlayerXinXi : public StaticScript<PlayerXinXi> {
   void huifu();       ///< Switches the develop button on.
   void EveryDayJiangli() {}
 
-  void CaozuoshuomingButton() { ShowHelp(true); }   ///< The help page on how to play.
-  void ShuzhishuomingButton() { ShowHelp(false); }  ///< The help page on the figures.
-  void Shuijiao();                                  ///< Goes to sleep.
-  void Tuichuyouxi();                               ///< Saves and quits.
-  void Fanhuizhucaidan();                           ///< Saves and goes back to the menu.
+  void CaozuoshuomingButton() { ShowHelp(true); }           ///< The help page on how to play.
+  void ShuzhishuomingButton() { ShowHelp(false); }          ///< The help page on the figures.
+  void Shuijiao();                                          ///< Goes to sleep.
+  void Tuichuyouxi();                                       ///< Saves and quits.
+  void Fanhuizhucaidan() { StartRoutine(LeaveForMenu()); }  ///< Saves and goes back to the menu.
 
   ui::Text* PlayerName_Text = nullptr;
   ui::Text* PlayerLevel_Text = nullptr;
@@ -57,4 +57,9 @@ class PlayerXinXi : public StaticScript<PlayerXinXi> {
   void SetAsleep(bool asleep);
   Routine Shuijiaoo();
   void shuijiao_Main();  ///< One hour of sleep.
+  Routine LeaveForMenu();
+  /// Returns whether to leave: a failed save holds the player back once.
+  bool SaveBeforeLeaving();
+
+  bool warned_of_failure_ = false;
 };

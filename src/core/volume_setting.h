@@ -6,6 +6,8 @@
 /// The background music and its volume slider.
 class Shezhi : public Script {
  public:
+  ~Shezhi() override { bgm.stop(); }
+
   void OnStart() override {
     volume->set_value_quietly(data->Yinliang);
     bgm.set_volume(volume->value());

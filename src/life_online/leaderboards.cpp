@@ -41,6 +41,7 @@ void YunPaihang::Open(int board_index) {
   click();
   (this->*engine::at(kBoards, board_index).panel)->show();
   for (const Board& board : kBoards) (this->*board.rows)->clear();
+  is_empty_ = false;
   StartRoutine(Load(board_index));
 }
 
@@ -49,6 +50,7 @@ Routine YunPaihang::Load(int board_index) {
   const int press = ++presses_;
   const auto top = co_await online::cloud().top_entries(board.statistic, 0, kTopEntries);
   if (press != presses_) co_return;
+  is_empty_ = top.empty();
   for (const online::BoardEntry& entry : top) {
     ui::Widget& row = (this->*board.rows)->add_row(entry.rank);
     show_entry(entry, board, row.child_text("名次"), row.child_text("名字"), row.child_text("资产"));

@@ -10,6 +10,9 @@ class YunPaihang : public StaticScript<YunPaihang> {
   void YunPaihangbang_Rongyu() { Open(1); }
   void YunPaihangbang_Laolai() { Open(2); }
 
+  /// Whether the open board has answered, with nobody on it.
+  bool is_empty() const { return is_empty_; }
+
   // For each board: its panel, its rows, and the own row's rank, name and value.
   ui::Widget* PlayerPaihang_Panel = nullptr;
   ui::Rows* YunPaihang_Weizhi = nullptr;
@@ -34,4 +37,5 @@ class YunPaihang : public StaticScript<YunPaihang> {
   Routine Load(int board_index);
 
   int presses_ = 0;  ///< An answer to any but the last press is dropped.
+  bool is_empty_ = false;
 };

@@ -38,6 +38,7 @@ void Zhanghaodenglu::qidongrenzheng() {
 }
 
 Routine Zhanghaodenglu::LogIn() {
+  const int logouts_before = logouts_;
   bool is_stored = true;
   try {
     co_await online::account().require_stored_login();
@@ -49,7 +50,7 @@ Routine Zhanghaodenglu::LogIn() {
     co_await log_in_on_screen();
   }
   const std::optional<online::User> user = co_await online::cloud().current_user();
-  if (!user) co_return;
+  if (!user || logouts_ != logouts_before) co_return;
   online::play_time().start(*user);
   qidongrenzheng();
 }
@@ -70,6 +71,7 @@ void Zhanghaodenglu::qiehuanchangjing() const {
 }
 
 void Zhanghaodenglu::tuichu() {
+  ++logouts_;
   StartRoutine(log_out());
   online::play_time().exit();
   SetMayPlay(false);

@@ -20,6 +20,8 @@ class Zhanghaodenglu : public StaticScript<Zhanghaodenglu> {
   void OnPlayTimeResult(int code, std::string_view message);
   void SetMayPlay(bool may_play);
   Routine LogIn();
+
+  int logouts_ = 0;  ///< A login that began before the last logout is dropped.
 };
 
 /// The button to the players' chat group.

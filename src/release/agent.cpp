@@ -50,7 +50,7 @@ void FaxingshangButton::Xuanzefaxingshang(int Order) {
   click();
   auto& panel = Faxingshang::Instance();
   const auto& company = data->AIgongsi[Order];
-  data->FaxingshangxuanzeNum = Order;
+  if (std::exchange(data->FaxingshangxuanzeNum, Order) == kNone) panel.EnableButtons(true);
   data->Faxingshangname = company.AIGongSiName;
   data->FaxingshangFencheng = company.AIGongSiFaxingMoney;
   panel.Faxingshangname->set(company.AIGongSiName);

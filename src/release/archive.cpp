@@ -1,5 +1,6 @@
 // The end of a game: its records are filed, and the current project starts over.
 
+#include "core/game_clock.h"
 #include "core/project.h"
 #include "core/registry.h"
 #include "core/save_store.h"
@@ -92,7 +93,8 @@ void reset_terms(PlayerData& data) {
   data.ShouMai_Money = 0;
   data.Jiagedengji = 0;
   data.BiaoQing = kBestGrade;
-  data.Player_BanHao = data.BanHao_shenqing_yesno = false;
+  data.Player_BanHao = false;
+  if (data.BanHao_shenqing_yesno) GlobalController::Instance().EndLicenceCountdown();
 }
 
 void reset_wizard(PlayerData& data) {

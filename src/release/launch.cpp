@@ -3,6 +3,7 @@
 #include "core/item_kinds.h"
 #include "core/project.h"
 #include "core/staff.h"
+#include "release/agent.h"
 #include "release/comments.h"
 #include "release/pricing.h"
 #include "release/publishers.h"
@@ -78,6 +79,8 @@ void GameXiaoLiangZhanShi::ResumeReleasePage() {
 }
 
 void GameXiaoLiangZhanShi::ResumeSale() {
+  // A deal adds a review to those that brought the offer: without it, a company was only being looked at.
+  if (data->LINSHI_Youjigepingjia == kReviewsForAScore) Faxingshang::Instance().ForgetCompany();
   WanjiaPingjia::Instance().WanjiapingjiaKuang->show();
   MoneyJiSuan::Instance().StartSale();
   ShaoHouOpen_GamexiaoliangPanel();

@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kStepSeconds = 0.3;
 constexpr int kChartLength = 12;
-constexpr int kReviewsForAScore = 10;
 constexpr int kEmptyCyclesToEnd = 3;
 
 /// A value for the qualities from `low` to `high`, both included.

@@ -4,6 +4,8 @@
 
 inline constexpr double kStartingHeat = 0.8;
 
+inline constexpr int kReviewsForAScore = 10;
+
 /// The good reviews among all, which is what heat follows; 0.1 without any.
 double good_review_share(const PlayerData& data);
 /// The share of the revenue that the chosen publisher keeps.

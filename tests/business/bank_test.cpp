@@ -117,6 +117,15 @@ TEST_F(BankTest, TheHalfBillFeedsThePoolOnlyWhenItIsPaid) {
   EXPECT_EQ(data().Gongsi_FukuanDay, 0);
 }
 
+TEST_F(BankTest, ABillPaidOnTheWayOutFeedsThePoolOnce) {
+  bring_bill();
+  ZhangDan::Instance().Putongfukuan();
+  restart();
+  wait_for_cloud();
+  EXPECT_EQ(pool(), kOpeningPool + 240'000);
+  EXPECT_EQ(data().Player_Money, -200'000);
+}
+
 TEST_F(BankTest, ABillThatTheCloudFailsStaysInReach) {
   options.server_url = "http://127.0.0.1:1";
   restart();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "core/save_text.h"
 #include "platform/engine/files.h"
@@ -46,6 +47,7 @@ TEST_F(SaveStoreTest, GoingToTheBackgroundAndTheWaysOutSave) {
 
   data().Player_Money = 3;
   tap("PlayerXinXi.Fanhuizhucaidan");
+  wait_for_cloud();
   EXPECT_EQ(game().scene(), kMenuScene);
   EXPECT_EQ(saved().Player_Money, 3);
 }
@@ -62,6 +64,8 @@ TEST_F(SaveStoreTest, AFailedWriteKeepsTheOldSaveSaysSoAndStopsNothing) {
   EXPECT_EQ(toast_text(), "→保存失败←");
   tap("PlayerXinXi.Tuichuyouxi");
   EXPECT_FALSE(game().wants_to_quit());
+  tap("PlayerXinXi.Tuichuyouxi");
+  EXPECT_TRUE(game().wants_to_quit());
   EXPECT_EQ(saved().Day, 0);
 }
 
@@ -99,6 +103,7 @@ TEST(SaveFileTest, AProcessKilledWhileSavingLeavesAWholeFile) {
     waitpid(child, nullptr, 0);
     ASSERT_EQ(file.load(data), SaveFile::State::kLoaded);
   }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path() + "/Saves/0"), {}), 1);
 }
 
 }  // namespace

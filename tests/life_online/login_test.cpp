@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/engine/files.h"
 #include "platform/engine/scene.h"
 #include "platform/online/play_time.h"
 #include "support/game_test.h"
@@ -61,6 +62,15 @@ TEST_F(LoginTest, RegistersKeepsTheLoginAndLogsOut) {
   submit("secret1");
   tap(kStart);
   EXPECT_EQ(game().scene(), kGameScene);
+}
+
+TEST_F(LoginTest, ADamagedDatabaseDoesNotLockThePlayerOut) {
+  options.data_directory += "/damaged";
+  engine::files::write(options.data_directory + "/online.sqlite", std::string(5000, 'x'));
+  start();
+  press_login();
+  submit("secret1", "1990");
+  EXPECT_TRUE(tappable(kStart));
 }
 
 TEST_F(LoginTest, AMinorIsTurnedAwayAndMaySwitchAccounts) {

@@ -310,6 +310,17 @@ TEST_F(ReleaseTest, AnOnlineGameIsUpdatedOutgrowsItsServersAndSurvivesAnAttack) 
   EXPECT_EQ(data().DangqianNeedMoney1, 0);
 }
 
+TEST_F(ReleaseTest, ARestartDuringTheTalksHiresNoAgent) {
+  finish_game(250);
+  release(1);
+  wait_for_score();
+  tap("Faxingshang.Xuanzefaxingshang");
+  tap_text("育壁");
+  restart();
+  EXPECT_EQ(data().Faxingshangname.str(), "");
+  EXPECT_EQ(data().FaxingshangxuanzeNum, kNone);
+}
+
 TEST_F(ReleaseTest, AnAgentDealsOnlyOncePickedAndInterested) {
   finish_game(250, [](PlayerData& saved) {
     saved.Player_Koucai = 5;

@@ -18,6 +18,7 @@ struct Music {
   std::string_view path;
 
   void play() const { host().play_music(path); }
+  void stop() const { host().stop_music(); }
   void set_volume(float volume) const { host().set_music_volume(volume); }
 };
 

@@ -22,7 +22,9 @@ class Component {
   virtual void OnFrame() { has_frame_step_ = false; }
   /// When the app goes to the background, and when it comes back.
   virtual void OnPause(bool /*paused*/) {}
+  /// When the app quits, and once more after the last answers have come in.
   virtual void OnQuit() {}
+  virtual void OnExit() {}
 
  protected:
   /// Runs the routine up to its first wait now; the scene runs the rest.

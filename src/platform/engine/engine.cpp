@@ -65,6 +65,7 @@ void Engine::quit() {
   const auto deadline = std::chrono::steady_clock::now() + kGraceAtQuit;
   while (scene_->routines().deliver_answers() && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(1ms);
+  scene_->exit();
 }
 
 Host& host() { return current().host_; }

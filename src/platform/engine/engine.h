@@ -40,7 +40,7 @@ class Engine {
 
   bool wants_to_quit() const { return wants_to_quit_; }
 
-  /// Raises the quit step and gives routines that wait for an answer two seconds to finish.
+  /// Raises the quit step, gives routines that wait for an answer two seconds, and raises the exit step.
   void quit();
 
  private:

@@ -81,6 +81,13 @@ void write(const std::string& path, std::string_view content, Access access) {
   if (const Descriptor listing(folder, O_RDONLY | O_DIRECTORY); listing.is_open()) ::fsync(listing.number());
 }
 
+void remove_leftovers(const std::string& path) {
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(fs::absolute(path).parent_path(), ignored))
+    if (entry.path().extension() == ".tmp" && entry.path().stem().stem() == fs::path(path).filename())
+      fs::remove(entry.path(), ignored);
+}
+
 std::string set_aside(const std::string& path, std::string_view suffix) {
   for (int number = 1;; ++number) {
     std::string aside = cat(path, suffix, number);

@@ -16,6 +16,9 @@ enum class Access { kUsual, kOwnerOnly };
 /// holds either the old content or the new, and the new is on disk when the call returns.
 void write(const std::string& path, std::string_view content, Access access = Access::kUsual);
 
+/// Removes the temporary files that writes to this path left when their process was killed.
+void remove_leftovers(const std::string& path);
+
 /// Renames the file to its name plus `suffix` and the first number not yet taken; returns the new path.
 std::string set_aside(const std::string& path, std::string_view suffix);
 

@@ -14,6 +14,7 @@ class Host {
   virtual void play_sound(std::string_view /*path*/) {}
   /// Plays the music at a resource path in a loop.
   virtual void play_music(std::string_view /*path*/) {}
+  virtual void stop_music() {}
   /// From 0 to 1.
   virtual void set_music_volume(float /*volume*/) {}
 

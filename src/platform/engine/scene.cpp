@@ -50,12 +50,17 @@ void Scene::frame(double delta) {
   routines_.advance(delta);
 }
 
-void Scene::pause(bool paused) {
-  for (std::size_t i = 0; i < started_; ++i) guarded([&] { entries_[i].component->OnPause(paused); });
+template <class Step>
+void Scene::for_each_started(Step step) {
+  for (std::size_t i = 0; i < started_; ++i) guarded([&] { step(*entries_[i].component); });
 }
 
-void Scene::quit() {
-  for (std::size_t i = 0; i < started_; ++i) guarded([&] { entries_[i].component->OnQuit(); });
+void Scene::pause(bool paused) {
+  for_each_started([paused](Component& component) { component.OnPause(paused); });
 }
+
+void Scene::quit() { for_each_started(std::mem_fn(&Component::OnQuit)); }
+
+void Scene::exit() { for_each_started(std::mem_fn(&Component::OnExit)); }
 
 }  // namespace engine

@@ -46,6 +46,7 @@ class Scene {
   void frame(double delta);
   void pause(bool paused);
   void quit();
+  void exit();
 
  private:
   struct Entry {
@@ -54,6 +55,8 @@ class Scene {
     std::size_t size;
   };
 
+  template <class Step>
+  void for_each_started(Step step);
   void adopt(Component* owned, const void* first_byte, std::size_t size);
 
   std::string name_;

@@ -33,6 +33,10 @@ void Scheduler::advance(double delta) {
 
 bool Scheduler::deliver_answers() {
   resume_each(0, is_answered);
+  return awaits_answers();
+}
+
+bool Scheduler::awaits_answers() const {
   return std::ranges::any_of(running_,
                              [](const auto& each) { return each->wait.kind == Wait::For::kAnswer; });
 }

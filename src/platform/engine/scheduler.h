@@ -18,6 +18,7 @@ class Scheduler {
 
   /// Resumes only the routines whose answer has come; returns whether any still waits for one.
   bool deliver_answers();
+  bool awaits_answers() const;
 
   void clear() { running_.clear(); }
 

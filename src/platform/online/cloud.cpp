@@ -5,6 +5,7 @@
 
 #include "platform/engine/files.h"
 #include "platform/engine/guard.h"
+#include "platform/engine/log.h"
 #include "platform/online/cloud_client.h"
 #include "platform/online/worker.h"
 #include "settings.h"
@@ -48,17 +49,33 @@ class StoredLogin {
   std::string token_;
 };
 
-/// None when the embedded database can't be opened: the game still runs, and its requests fail.
+bool says_damaged(std::string_view sqlite_message) {
+  return sqlite_message.ends_with("file is not a database") || sqlite_message.ends_with("is malformed");
+}
+
+/// A damaged database is set aside: without a login, the player could never reach the save again.
+std::unique_ptr<Transport> open_embedded(const CloudOptions& options) {
+  std::filesystem::create_directories(options.data_directory);
+  const backend::Options store{.database = options.data_directory + "/online.sqlite",
+                               .hash_cost = options.cheap_password_hash ? backend::HashCost::kMinimum
+                                                                        : backend::HashCost::kInteractive};
+  try {
+    return embedded_transport(store);
+  } catch (const CloudError& error) {
+    if (!says_damaged(error.what())) throw;
+    engine::log::error(error.what());
+  }
+  for (const char* ending : {"", "-wal", "-shm"})
+    if (std::filesystem::exists(store.database + ending))
+      engine::files::set_aside(store.database + ending, ".damaged-");
+  return embedded_transport(store);
+}
+
+/// None when the embedded database can't be opened; every request then fails.
 std::unique_ptr<CloudClient> connect(const CloudOptions& options) {
   if (!options.server_url.empty()) return std::make_unique<CloudClient>(http_transport(options.server_url));
   std::unique_ptr<CloudClient> client;
-  engine::guarded([&] {
-    std::filesystem::create_directories(options.data_directory);
-    client = std::make_unique<CloudClient>(
-        embedded_transport({.database = options.data_directory + "/online.sqlite",
-                            .hash_cost = options.cheap_password_hash ? backend::HashCost::kMinimum
-                                                                     : backend::HashCost::kInteractive}));
-  });
+  engine::guarded([&] { client = std::make_unique<CloudClient>(open_embedded(options)); });
   return client;
 }
 

@@ -20,6 +20,7 @@ class Speaker {
 
   void play_sound(std::string_view path);
   void play_music(std::string_view path);
+  void stop_music() { music_.reset(); }
   void set_music_volume(float volume) const;
   void set_paused(bool paused) const;
 

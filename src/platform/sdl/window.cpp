@@ -73,6 +73,7 @@ class Window::Device : public engine::Host {
 
   void play_sound(std::string_view path) override { speaker_.play_sound(path); }
   void play_music(std::string_view path) override { speaker_.play_music(path); }
+  void stop_music() override { speaker_.stop_music(); }
   void set_music_volume(float volume) override { speaker_.set_music_volume(volume); }
   void set_frame_rate(int frames_per_second) override { frame_rate_ = std::max(1, frames_per_second); }
 

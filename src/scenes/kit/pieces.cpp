@@ -127,6 +127,10 @@ Node staff_card(bool with_salary) {
   return stack({background});
 }
 
+Node empty_note(std::string_view text) {
+  return column({icon("empty", 72), note(text).font(kBodyText).centred()}).pad(24);
+}
+
 Node rows(const Content& list, std::string_view when_empty, std::function<Node(int order)> make_row,
           ListStyle style) {
   const auto widget = std::make_shared<ui::Rows>();
@@ -140,9 +144,7 @@ Node rows(const Content& list, std::string_view when_empty, std::function<Node(i
   Node listed =
       container(widget, style.columns > 1 ? ui::Flow::kGrid : ui::Flow::kColumn, {}).gap(12).as(list);
   if (when_empty.empty()) return listed;
-  const Node nothing = column({icon("empty", 72), note(when_empty).font(kBodyText).centred()})
-                           .pad(24)
-                           .shown_if([&shown = *widget] { return shown.count() == 0; });
+  const Node nothing = empty_note(when_empty).shown_if([&shown = *widget] { return shown.count() == 0; });
   return stack({listed, nothing});
 }
 

@@ -54,6 +54,9 @@ Node cover(const Content& panel, const Content& reason);
 /// An employee's card, for `fill_staff_card`.
 Node staff_card(bool with_salary = true);
 
+/// Says that a list has nothing in it.
+Node empty_note(std::string_view text);
+
 struct ListStyle {
   int columns = 1;
   bool one_of = false;  ///< The rows are toggles of one group.

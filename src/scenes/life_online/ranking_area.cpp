@@ -50,7 +50,10 @@ Node games_page(PaiHangBang_Button& local) {
 
 Node board(const Content& list, const Content& own_rank, const Content& own_name, const Content& own_value) {
   return column({
-      scroll({rows(list, "榜上还没有人", [](int) { return player_row(named("名次"), named("名字"), named("资产")); })}),
+      scroll({
+          rows(list, "", [](int) { return player_row(named("名次"), named("名字"), named("资产")); }),
+          empty_note("榜上还没有人").shown_if([] { return YunPaihang::Instance().is_empty(); }),
+      }),
       caption("我的名次"),
       player_row(own_rank.saying("-"), own_name.saying("未上榜"), own_value).fill(kWood),
   }).gap(8).grow();
