@@ -57,6 +57,17 @@ void RedrawHome(benchmark::State& state) {
 }
 BENCHMARK(RedrawHome)->Unit(benchmark::kMillisecond);
 
+/// The deepest that dialogs pile up in play: a run panel over the side jobs over the map.
+void RedrawThreeDialogs(benchmark::State& state) {
+  Rig rig;
+  for (const char* id : {"city_map", "ZhuanQian.ZhuanqianPanel", "ZhuanQian.ShowPanel"})
+    for (ui::Widget* dialog : rig.dialogs())
+      if (dialog->ids.front() == id) dialog->show();
+  rig.draw();
+  while (state.KeepRunning()) rig.draw();
+}
+BENCHMARK(RedrawThreeDialogs)->Unit(benchmark::kMillisecond);
+
 /// Reports the slowest dialog: its first drawing, or a redraw.
 void SlowestDialog(benchmark::State& state, bool first_time) {
   while (state.KeepRunning()) {
