@@ -40,8 +40,10 @@ void Kejidian::Kaishizhixing() {
 }
 
 Routine Kejidian::Jindu() {
+  const int run = ++runs_started_;
   while (data->Kejidianyanfa) {
     co_await Seconds{kTickSeconds};
+    if (run != runs_started_) co_return;  // A run started since has taken over.
     if (data->Kejidianyanfa_num < data->Kejidianyanfa_Max) {
       ++data->Kejidianyanfa_num;
       UpdataBar();

@@ -27,6 +27,8 @@ class Kejidian : public StaticScript<Kejidian> {
   void Jisuan();  ///< Awards the tech points.
   void UpdataBar();
   void ShowRunning(bool running);
+
+  int runs_started_ = 0;  ///< So that only the routine of the latest run goes on.
 };
 
 struct ResearchProject {

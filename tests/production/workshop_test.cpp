@@ -119,6 +119,19 @@ TEST_F(WorkshopTest, AnAdvertFinishesResearchButNeverPaysTwice) {
   EXPECT_EQ(data().Player_JiNengDian, 6);
 }
 
+TEST_F(WorkshopTest, ARunStartedAgainInAPauseStillTakesATickAFrame) {
+  tap({"Kejidian.OpenPanel", "Kejidian.Kaishizhixing", "close", "OpenClose.Timezhanting",
+       "Kejidian.OpenPanel", "Kejidian.GuanggaoZhixing"});
+  watch_advert();
+  for (int run = 0; run < 2; ++run) {
+    tap({"Kejidian.Kaishizhixing", "Kejidian.GuanggaoZhixing"});
+    watch_advert();
+  }
+  tap({"Kejidian.Kaishizhixing", "OpenClose.kazhubudong.over_dialogs"});
+  wait(10);
+  EXPECT_EQ(data().Kejidianyanfa_num, 601);  // 600 frames, and the one that the tap ran.
+}
+
 TEST_F(WorkshopTest, AWalkNeedsItsStaminaAndCanBeLucky) {
   data().Player_level = 4;
   data().Player_Money = 50;
