@@ -17,6 +17,7 @@ constexpr int kMatchScore = 10;
 constexpr int kMissScore = 2;
 constexpr int kSalesPercentPerPoint = 3;
 constexpr int kShortestAbilitySlider = 5;
+constexpr int kTicksSavedBySequel = 200;
 
 struct Aspect {
   ui::Slider* SheJiDaPei::*slider;
@@ -135,6 +136,8 @@ void SheJiDaPei::SheJiDaPei_Go() {
   if (!TakeStartCosts()) return;
   StoreAbilities();  // The record may still hold what was allotted before a restart.
   if (data->KaiFaFangShi == kNewIp) hooks().new_ip_game_started();
+  // Here and not on page one, which a restart before the start has the player confirm again.
+  if (data->KaiFaFangShi == kSequel) decrease(data->BUGzengjia_MaxTime, kTicksSavedBySequel);
   if (data->GameXuanze != kNone) data->yinqingshifouzuixinjishu = engine_use(*data);
   if (data->ZhuYaoLeiXing != kNone) ScoreDesign();
   decrease(data->Player_JiNengDian, data->DANGQIAN_yinqingzonghe);

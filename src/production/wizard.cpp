@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kQualityPerGenreLevel = 5;
-constexpr int kTicksSavedBySequel = 200;
 constexpr float kBusyServerLoad = 0.8F;
 constexpr ui::Color kKindNotChosen{88, 109, 138};
 
@@ -28,7 +27,9 @@ const char* any_of(const std::array<const char*, 16>& words) {
 /// The toast for the first thing that page one still lacks; empty when it is complete.
 std::string_view what_is_missing(const PlayerData& data, std::string_view name) {
   const bool sequel = data.KaiFaFangShi == kSequel;
-  if (sequel && !data.shifouxuanzhongip) return "→请选择游戏类型←";
+  // A saved pick may point past the IPs that the record still holds.
+  if (sequel && !(data.shifouxuanzhongip && data.GameIpName.has(data.DangqianxuanzhongIP)))
+    return "→请选择游戏类型←";
   if (data.ZhuYaoLeiXing == kNone) return sequel ? "→请选择IP游戏类型←" : "→请选择游戏类型←";
   if (!data.LiShiZhuTi_TiMu) return sequel ? "→请选择IP主题←" : "→请选择主题←";
   if (name.empty()) return "→未填写游戏名称←";
@@ -102,12 +103,10 @@ void tianjia::tianjiazhuti() {
   click();
   if (const auto refusal = what_is_missing(*data, registry().GameName->text()); !refusal.empty())
     return toast(refusal);
-  if (data->KaiFaFangShi == kSequel) {
-    decrease(data->BUGzengjia_MaxTime, kTicksSavedBySequel);
+  if (data->KaiFaFangShi == kSequel)
     registry().Money_Show_Main();
-  } else {
+  else
     data->LINSHI_ZHUTINAME = data->LINSHI_SecondType;
-  }
   registry().GameName_chuandi();
   GameKaifa_One->hide();
   QingKongZuJian::Instance().qingchu();

@@ -34,6 +34,14 @@ class WizardTest : public GameTest {
     tap(kConfirm);
   }
 
+  /// Confirms page one of a sequel to the first IP.
+  void confirm_sequel() {
+    open_page_one("GameObject_Zong.IPYanXu");
+    tap({"Zijianzhuti.lishizuopin_Panel", "LiShiZhuTiButton.Click[0]", "LiShiZhuTiButton.Queren_Zuopin"});
+    fill_page_one();
+    tap(kConfirm);
+  }
+
   /// Runs until the bug-fix run has ended, taking the first option of every event.
   void fix_every_bug() {
     while (data().GameYanfaYesNo) {
@@ -133,6 +141,31 @@ TEST_F(WizardTest, ASequelListsNewIpsAndShortensDevelopmentOnlyWhenAccepted) {
   EXPECT_EQ(data().LINSHI_GAMEIPNAME.str(), "星际探险家");
   EXPECT_EQ(data().LINSHI_SecondType.str(), "骑士");
   EXPECT_EQ(data().Player_LingGan, 89);
+}
+
+TEST_F(WizardTest, ASequelIsShortenedOnceThoughARestartHasPageOneConfirmedAgain) {
+  data().iphanshu({0, "星际探险家", 2.0});
+  rent_an_engine();
+  confirm_sequel();
+  restart();
+  confirm_sequel();
+  tap(kStart);
+  EXPECT_EQ(data().BUGzengjia_MaxTime, 400);
+}
+
+TEST_F(WizardTest, AnIpPickedPastTheListIsRefusedAndChangesNothing) {
+  rent_an_engine();
+  restart_with([](PlayerData& saved) {
+    saved.iphanshu({0, "星际探险家", 2.0});
+    saved.shifouxuanzhongip = true;
+    saved.DangqianxuanzhongIP = 1;
+  });
+  open_page_one("GameObject_Zong.IPYanXu");
+  fill_page_one();
+  for (int press = 0; press < 5; ++press) tap(kConfirm);
+  EXPECT_EQ(toast_text(), "→请选择游戏类型←");
+  EXPECT_EQ(data().BUGzengjia_MaxTime, 600);
+  EXPECT_TRUE(shown("GameObject_Zong.KaiFaYouXi_One"));
 }
 
 TEST_F(WizardTest, StaleChoicesFromBeforeARestartAreNotUsed) {
