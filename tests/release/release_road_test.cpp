@@ -227,6 +227,20 @@ TEST_F(ReleaseTest, APaidApplicationOutlivesARestartAndAnAdvertHasBetterOdds) {
   EXPECT_EQ(data().ShouMai_Money, 61);
 }
 
+TEST_F(ReleaseTest, AnAdvertApplicationAsksOnlyForTheFee) {
+  finish_game(130, [](PlayerData& saved) { saved.Player_Money = 29'999; });
+  tap({"GamePingFen.Xiayiye", kApplyButton});
+  EXPECT_FALSE(tappable("GameFaXing.ShenqingBanHao"));
+  tap("BanHaoShenQing.Guanggaoshenqing");
+  EXPECT_EQ(toast_text(), "→金钱不足！←");
+  data().Player_Money = 30'000;
+  tap({kApplyButton, "BanHaoShenQing.Guanggaoshenqing"});
+  roll({80});
+  watch_advert();
+  EXPECT_TRUE(data().Player_BanHao);
+  EXPECT_EQ(data().Player_Money, 0);
+}
+
 TEST_F(ReleaseTest, AnOnlineGameNeedsALicenceAndEarnsNothingOnFullServers) {
   finish_game(400, [](PlayerData& saved) { saved.GameXuanze = kOnline; });
   tap({"GamePingFen.Xiayiye", kApplyButton});

@@ -100,7 +100,7 @@ void licence_dialog() {
   dialog("申请版号", into(registry().ShenQingBanHao_Panel), {
       paragraph("有了版号，单机游戏可以买断收费，网络游戏才能发布，还能选择更大的发行商。"),
       dark_card({
-          label("申请条件（红色为未满足）").font(kSmallText).colour(kSand),
+          label("普通申请的条件（红色为未满足）").font(kSmallText).colour(kSand),
           condition("company", into(conditions.Gongsi).saying("拥有自己的公司")),
           condition("money", into(conditions.cailiaofei).saying(cat("材料费", grouped(kLicenceFee), "元"))),
           condition("study", into(conditions.zhutilevel).saying("本作的游戏类型学到3级")),
@@ -108,10 +108,7 @@ void licence_dialog() {
       even_row({
           way(primary("普通申请", ON(application, putongshenqing)).as(into(conditions.ShenqingBanHao)),
               "等待1天 · 成功率约50%"),
-          way(advert("加急申请", ON(application, Guanggaoshenqing)).enabled_if([&] {
-            return conditions.ShenqingBanHao->interactable();
-          }),
-              "立即审批 · 成功率约80%"),
+          way(advert("加急申请", ON(application, Guanggaoshenqing)), "立即审批 · 成功率约80%"),
       }),
       note("两种申请都要付材料费，失败不退还。").centred(),
   }, {.on_close = closes(registry().ShenQingBanHao_Panel) + ON(back, OpenxuanzefaxingPanel)});
