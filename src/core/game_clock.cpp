@@ -200,11 +200,8 @@ void GlobalController::EvolveAnEngine() {
   increase(evolving.AI_YinQing_DanJi_LEVEL);
   hooks().engine_evolved();
 
-  if (data->GameXuanze != kNone) {
-    const Engine& chosen = data->AIYinQing[data->DangqianxuanzhonglinshiAIyinqing];
-    registry().ShowModuleCaps(chosen.AI_YinQing_TuXingYinXiao, chosen.AI_YinQing_WuLiPengZhuang,
-                              chosen.AI_YinQing_WangLuo);
-  }
+  if (data->GameXuanze != kNone)
+    registry().ShowStudiedCaps();  // What the sliders allow, not the engine's new level.
   Keyanfa->show();
 }
 

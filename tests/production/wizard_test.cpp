@@ -168,6 +168,20 @@ TEST_F(WizardTest, AnIpPickedPastTheListIsRefusedAndChangesNothing) {
   EXPECT_TRUE(shown("GameObject_Zong.KaiFaYouXi_One"));
 }
 
+TEST_F(WizardTest, AnEngineThatEvolvesLeavesTheStudiedLevelsAsTheCaps) {
+  reach_allocation();
+  tap("abilities_tab");
+  data().yinqinggengxin_Time = 25;
+  roll({0});  // Its graphics.
+  wait(kGameHour);
+  const auto& engine = data().AIYinQing[kSinglePlayerEngine];
+  ASSERT_NE(engine.AI_YinQing_TuXingYinXiao, engine.AI_YinQing_Study_TuXingYinXiao);
+  EXPECT_EQ(text("GameObject_Zong.tuxingyinxiaoLevelUp"),
+            cat("最多可分配", engine.AI_YinQing_Study_TuXingYinXiao, "点"));
+  EXPECT_EQ(text("GameObject_Zong.wangluoyinqingLevelUp"), "未选择网络开发不可分配");
+  look_at("allocation_after_evolution");
+}
+
 TEST_F(WizardTest, StaleChoicesFromBeforeARestartAreNotUsed) {
   restart_with([](PlayerData& saved) {
     saved.DangqianxuanzhonglinshiAIyinqing = kOnlineEngine;
