@@ -174,6 +174,7 @@ void GlobalController::DateTime_Yue() {
   data->Day = 1;
   if (data->Shifouxuyaofangzu) {
     data->Player_Money -= data->PlayerMeiyuefangzu;
+    registry().Money_Show_Main();
     toast("→本月房租费用", data->PlayerMeiyuefangzu, "←");
   }
   const Genre& genre = engine::at(kGenres, engine::random::range(1, kGenreCount + 1) - 1);

@@ -52,6 +52,7 @@ TEST_F(ClockTest, TheYearsLastDayChargesRentAndEasesAGenre) {
   wait(1);
   EXPECT_EQ((std::array{data().Nian, data().Yue, data().Day}), (std::array{1, 1, 1}));
   EXPECT_EQ(data().Player_Money, -1500);
+  EXPECT_EQ(text("GameObject_Zong.Money_Text_Show"), "-1,500");
   EXPECT_EQ(data().MOBA_Shichangxuanzecishu, -1);
   EXPECT_EQ(toast_text(), "→《MOBA》的市场饱和度降低了←");
 }
