@@ -94,6 +94,7 @@ void StudyShengji::StudyshengjiHanshu(int number) {
   Shuoming1->set(item.use);
   Shuoming2->set(item.second_use);
   NeedMoney->set_colour(CanAfford(number) ? kPriceBrown : ui::kRed);
+  ShowGains();
 }
 
 void StudyShengji::shengjianniu_putongshengji() {
@@ -160,4 +161,14 @@ void StudyShengji::ShowExperience(int number) {
   const StudyItem& item = item_of(number);
   UpdataBar(to_float((*data).*item.experience), item.full_experience());
   Jingyantiao->set((*data).*item.experience);
+}
+
+void StudyShengji::ShowGains() {
+  const auto show = [this](ui::Text* caption, int least_gain) {
+    const int bonus = data->Gongsi_Study;
+    caption->set("经验 +", engine::add(least_gain, bonus), "~",
+                 engine::add(least_gain + kGainSpread - 1, bonus));
+  };
+  show(gain_caption, kLeastGain);
+  show(advert_gain_caption, kLeastAdvertGain);
 }

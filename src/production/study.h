@@ -49,6 +49,8 @@ class StudyShengji : public StaticScript<StudyShengji> {
   ui::Text* NeedMoney = nullptr;
   ui::Text* Shuoming1 = nullptr;  ///< What the item is good for.
   ui::Text* Shuoming2 = nullptr;
+  ui::Text* gain_caption = nullptr;  ///< What a lesson adds, the company's bonus included.
+  ui::Text* advert_gain_caption = nullptr;
 
  private:
   void StudyshengjiHanshu(int number);
@@ -58,4 +60,5 @@ class StudyShengji : public StaticScript<StudyShengji> {
   bool CanAfford(int number);
   void PriceLevel(int number);  ///< Sets the price by the level, and shows both.
   void ShowExperience(int number);
+  void ShowGains();
 };

@@ -33,6 +33,8 @@ TEST_F(WorkshopTest, LessonsCostMoneyAndStaminaAndRaiseOneLevelAtMost) {
   look_at("study_skills");
   tap("StudyShengji.daimashuipinghanshu");
   EXPECT_EQ(text("StudyShengji.NeedMoney"), "扣除3000金钱、15点体力");
+  EXPECT_TRUE(shows_text("经验 +95~114"));
+  EXPECT_TRUE(shows_text("经验 +115~134"));
   roll({24});
   tap(kLesson);
   look_at("lesson");

@@ -81,8 +81,10 @@ void lesson_dialog() {
       card({strong(into(study.NeedMoney)).font(28).centred()}),
       purse_row(),
       button_row({
-          column({primary("学习", ON(study, shengjianniu_putongshengji)), caption("经验 +5~24").centred()}).gap(4),
-          column({advert("高效学习", ON(study, Guanggaoshengji)), caption("经验 +25~44").centred()}).gap(4),
+          column({primary("学习", ON(study, shengjianniu_putongshengji)), caption(into(study.gain_caption)).centred()})
+              .gap(4),
+          column({advert("高效学习", ON(study, Guanggaoshengji)), caption(into(study.advert_gain_caption)).centred()})
+              .gap(4),
       }),
   });
 }
