@@ -41,8 +41,8 @@ void GamePingFen::GamePingFenJiSuan() {
 }
 
 void GamePingFen::ShowLevels() {
-  Playerdengji->set("玩家LV", data->Player_level, ":");
-  Gongsi_Dengji->set("公司LV", data->Gongsi_Level, ":");
+  for (ui::Text* level : {Playerdengji, player_level}) level->set("玩家LV", data->Player_level, ":");
+  for (ui::Text* level : {Gongsi_Dengji, company_level}) level->set("公司LV", data->Gongsi_Level, ":");
   UpdataBar_Gongsi(to_float(data->Gongsi_dangqianjingyan), data->Gongsi_Max);
 }
 

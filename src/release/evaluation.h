@@ -15,14 +15,17 @@ class GamePingFen : public StaticScript<GamePingFen> {
 
   void UpdataBar(float curAmount, int MaxAmount) { Zuopinzuowanjingyantiao->set_fill(curAmount, MaxAmount); }
   void UpdataBar_Gongsi(float curAmount, int MaxAmount) {
-    Gongsi_Zuopinzuowanjingyantiao->set_fill(curAmount, MaxAmount);
+    for (ui::Image* bar : {Gongsi_Zuopinzuowanjingyantiao, company_bar}) bar->set_fill(curAmount, MaxAmount);
   }
 
   ui::Text* name_text = nullptr;
   ui::Text* genre_text = nullptr;
   ui::Text* theme_text = nullptr;
   ui::Text* quality_text = nullptr;
-  ui::Widget* Xinzuhe = nullptr;  ///< The badge of a theme that is new in its genre.
+  ui::Widget* Xinzuhe = nullptr;     ///< The badge of a theme that is new in its genre.
+  ui::Text* player_level = nullptr;  ///< The levels, on the evaluation page.
+  ui::Text* company_level = nullptr;
+  ui::Image* company_bar = nullptr;
 
   // The experience, on the settlement.
   ui::Widget* jingyan = nullptr;  ///< The mark of a doubled award.

@@ -198,6 +198,18 @@ TEST_F(ReleaseTest, ANegativeAudienceSellsNothingAndTheArchiveLeavesJobsAlone) {
   EXPECT_EQ(data().Player_CurrentXP, 60 + 30);
 }
 
+TEST_F(ReleaseTest, TheEvaluationShowsBothLevelsAndTheCompanysExperience) {
+  finish_game(130, [](PlayerData& saved) {
+    saved.Gongsi_YesNo = true;
+    saved.Gongsi_Level = 2;
+    saved.Gongsi_dangqianjingyan = 40;
+  });
+  look_at("evaluation_of_a_company");
+  EXPECT_TRUE(shows_text("玩家LV1:"));
+  EXPECT_TRUE(shows_text("公司LV2:"));
+  EXPECT_FLOAT_EQ(game().widget("GamePingFen.company_bar").as<ui::Image>().fill(), 0.4F);
+}
+
 TEST_F(ReleaseTest, APaidApplicationOutlivesARestartAndAnAdvertHasBetterOdds) {
   finish_game(130, qualify_for_licence);
   tap({"GamePingFen.Xiayiye", kApplyButton, "GameFaXing.ShenqingBanHao"});

@@ -43,15 +43,17 @@ Node experience_card() {
 void build_evaluation_screen() {
   auto& shared = registry();
   auto& page = GamePingFen::Instance();
-  const Content levels = live([] {
-    const PlayerData& data = record();
-    return cat("玩家LV", data.Player_level, data.Gongsi_YesNo ? cat(" · 公司LV", data.Gongsi_Level) : "");
-  });
   const Content bonus = live([] { return cat("上市后的玩家评分 +", record().LINSHI_GuanggaoPingfen); });
   dialog("游戏评测", into(shared.Game_PingFen_Panel), {
       card({
           heading(into(page.name_text)).font(38).centred(),
-          dotted({into(page.genre_text), into(page.theme_text), levels}).align(kCentre, kCentre),
+          dotted({into(page.genre_text), into(page.theme_text)}).align(kCentre, kCentre),
+          row({
+              strong(into(page.player_level)).font(24),
+              row({strong(into(page.company_level)).font(24), bar(into(page.company_bar), kBlue).grow()})
+                  .grow()
+                  .shown_if([] { return record().Gongsi_YesNo; }),
+          }).gap(24).align(kCentre, kCentre),
           row({
               icon("star", 72),
               big_figure(into(page.quality_text)).font(88),
