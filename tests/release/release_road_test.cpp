@@ -68,6 +68,7 @@ TEST_F(ReleaseTest, AGameGoesFromItsEvaluationToTheWorksListAndThenItsSequel) {
   finish_game(340);
   EXPECT_EQ(text("GamePingFen.quality_text"), "340");
   EXPECT_TRUE(shown("GamePingFen.Xinzuhe"));
+  EXPECT_TRUE(shown("GamePingFen.company_level"));  // Also before a company is founded.
   look_at("evaluation");
   tap({"GamePingFen.Xiayiye", kReleaseButton});
   EXPECT_EQ(toast_text(), "→未选择发行商←");

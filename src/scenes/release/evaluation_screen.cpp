@@ -51,8 +51,7 @@ void build_evaluation_screen() {
           row({
               strong(into(page.player_level)).font(24),
               row({strong(into(page.company_level)).font(24), bar(into(page.company_bar), kBlue).grow()})
-                  .grow()
-                  .shown_if([] { return record().Gongsi_YesNo; }),
+                  .grow(),
           }).gap(24).align(kCentre, kCentre),
           row({
               icon("star", 72),
