@@ -99,7 +99,7 @@ TEST_F(PlacesTest, CharityShowsThePoolAndTheGameOutlivesItsServer) {
   restart();
   visit("慈善中心");
   wait(kGameHour);
-  tap("close");
+  tap("OpenClose.Close_Canvas_Panel.Aixinjuanzeng.JuanzenPanel");
   EXPECT_FALSE(shown("Aixinjuanzeng.JuanzenPanel"));
   EXPECT_EQ(data().hour, 1);
   expected_errors = 2;  // The test account's registration, and the query.
