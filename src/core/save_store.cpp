@@ -1,10 +1,18 @@
 #include "core/save_store.h"
 
 #include "core/bootstrap.h"
+#include "core/registry.h"
 #include "core/save_text.h"
 #include "platform/engine/files.h"
 
 using State = SaveFile::State;
+
+namespace {
+
+/// A full disk or a folder that can't be written: autosaves would fail unnoticed for hours.
+constexpr std::string_view kSaveFailed = "→存档失败，请检查存储空间←";
+
+}  // namespace
 
 State SaveFile::load(PlayerData& into) const {
   guarded([this] { engine::files::remove_leftovers(path_); });
@@ -41,9 +49,14 @@ void SavaController::Init() {
 }
 
 bool SavaController::Save(int Order) {
-  if (loaded_ != State::kInTheWay) return SaveFile(Patha, Order).write(*data);
-  engine::log::error("保存失败: 无法读取的存档仍在原处");
-  return false;
+  if (loaded_ == State::kInTheWay) {
+    engine::log::error("保存失败: 无法读取的存档仍在原处");
+    return false;
+  }
+  failing_ = !SaveFile(Patha, Order).write(*data);
+  if (!failing_) told_ = false;
+  TellOfFailure();
+  return !failing_;
 }
 
 void SavaController::Load(int Order) {
@@ -57,4 +70,16 @@ std::string_view SavaController::LoadNotice() const {
   if (loaded_ == State::kSetAside) return "→存档无法读取，已另存备份，开始新游戏←";
   if (loaded_ == State::kInTheWay) return "→存档无法读取，本次游戏不会保存←";
   return "";
+}
+
+void SavaController::TellPlayer() {
+  telling_ = true;
+  if (const auto notice = LoadNotice(); !notice.empty())
+    toast(notice);
+  else
+    TellOfFailure();
+}
+
+void SavaController::TellOfFailure() {
+  if (failing_ && telling_ && !std::exchange(told_, true)) toast(kSaveFailed);
 }

@@ -37,7 +37,8 @@ class SavaController : public StaticScript<SavaController> {
  public:
   void Init();
 
-  /// Returns whether the record is on disk. A failure is logged and stops nothing.
+  /// Returns whether the record is on disk. A failure is logged and stops nothing; the first of a run of
+  /// them tells the player, once start-up has.
   bool Save(int Order);
 
   /// Replaces the record with the slot's. Without a readable file, the new game goes on.
@@ -45,11 +46,18 @@ class SavaController : public StaticScript<SavaController> {
 
   /// What the player must be told about the last load; empty when all was well.
   std::string_view LoadNotice() const;
+  /// At the end of start-up: tells what went wrong with the save so far, and from now on as it happens.
+  void TellPlayer();
 
   std::string Patha;  ///< The saves folder.
 
  private:
   SaveFile::State loaded_ = SaveFile::State::kMissing;
+  bool failing_ = false;  ///< The last save failed.
+  bool told_ = false;     ///< Since the last save that worked.
+  bool telling_ = false;
+
+  void TellOfFailure();
 };
 
 /// A save point.

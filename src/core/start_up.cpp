@@ -65,7 +65,7 @@ void GlobalController::OnStart() {
   if (!data->DevelopingGames) save_game();
   status.huifu();
   StartRoutine(Timer());
-  if (const auto notice = SavaController::Instance().LoadNotice(); !notice.empty()) toast(notice);
+  SavaController::Instance().TellPlayer();
 }
 
 void GlobalController::Gamebeijingtianjia() {

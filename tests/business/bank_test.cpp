@@ -139,7 +139,6 @@ TEST_F(BankTest, ABillThatTheCloudFailsStaysInReach) {
   wait_for_cloud();
   EXPECT_TRUE(data().Gongsi_ZhangdanYesNo);
   EXPECT_EQ(data().Player_Money, 100'000);
-  expected_errors = 3;  // The upload at start-up, and the two payments.
 
   options.server_url = "";
   restart();
@@ -199,7 +198,6 @@ TEST_F(BankTest, APenaltyThatTheCloudFailsDoesNotBlockPlay) {
   tap_text("去缴纳");
   EXPECT_TRUE(tappable("Cuizhai.guanbi"));
   EXPECT_EQ(data().Player_Money, 5'100'000);
-  expected_errors = 2;  // The test account's registration, and the payment.
 }
 
 TEST_F(BankTest, OnePlayersDepositShowsInAnothersBankThroughARealServer) {

@@ -19,6 +19,36 @@ TEST_F(HomeTest, TheFirstToastsTimerHidesTheSecond) {
   EXPECT_EQ(toast_text(), "");
 }
 
+TEST_F(HomeTest, AToastOverATallDialogHidesNeitherItsTitleNorItsButtons) {
+  restart_with([](PlayerData& saved) { saved.Gongsi_YesNo = true; });
+  const std::pair<std::string_view, std::vector<std::string_view>> kDialogs[]{
+      {"商店", {"商店"}},
+      {"排行榜", {"排行"}},
+      {"我的作品", {"作品"}},
+      {"学习", {"学习"}},
+      {"背包", {"背包"}},
+      {"帮助", {"帮助"}},
+      {"卡带工厂", {"公司", "卡带工厂"}},
+      {"员工", {"公司", "员工"}},
+  };
+  for (const auto& [title, way] : kDialogs) {
+    start();
+    for (const std::string_view button : way) tap_text(button);
+    toast("→当前已达到招聘上限，请从战略方针提高后再来招聘←");
+    game().frame();
+    ui::Widget& box = game().widget("GameObject_Zong.prompt_image");
+    EXPECT_GT(box.rect().h, 100) << "a toast of two lines";
+    EXPECT_GE(box.rect().y, 0);
+    for (const playtest::Shown& each : game().shown()) {
+      const auto* label = dynamic_cast<const ui::Text*>(each.widget);
+      const bool matters = (label && label->text() == title) || game().tappable(*each.widget);
+      if (matters && each.widget != &box) {
+        EXPECT_TRUE(box.rect().overlap(each.widget->rect()).empty()) << title << ": " << each.id;
+      }
+    }
+  }
+}
+
 TEST_F(HomeTest, HugeFiguresAreCappedAndFitTheStatusBar) {
   restart_with([](PlayerData& saved) {
     saved.Player_Money = 2e16;

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 #include "core/save_text.h"
 #include "platform/engine/files.h"
@@ -67,6 +68,31 @@ TEST_F(SaveStoreTest, AFailedWriteKeepsTheOldSaveSaysSoAndStopsNothing) {
   tap("PlayerXinXi.Tuichuyouxi");
   EXPECT_TRUE(game().wants_to_quit());
   EXPECT_EQ(saved().Day, 0);
+}
+
+TEST_F(SaveStoreTest, TheFirstOfARunOfFailedSavesTellsThePlayer) {
+  constexpr std::string_view kFailed = "→存档失败，请检查存储空间←";
+  const auto autosave = [this] {
+    wait(5);  // Until the last toast is gone.
+    data().Kejidian_Day = 4;
+    roll_over_day();
+    return toast_text();
+  };
+  wait_for_cloud();
+  std::optional<FullDisk> full(std::in_place);
+  EXPECT_EQ(autosave(), kFailed);
+  EXPECT_EQ(autosave(), "");
+  full.reset();
+  EXPECT_EQ(autosave(), "");
+  full.emplace();
+  EXPECT_EQ(autosave(), kFailed);
+  full.reset();
+
+  // A file where the slot's folder belongs: the game starts, but nothing can be saved.
+  std::filesystem::remove_all(folder.path() + "/Saves/0");
+  files::write(folder.path() + "/Saves/0", "");
+  start();
+  EXPECT_EQ(toast_text(), kFailed);
 }
 
 TEST_F(SaveStoreTest, UnreadableSavesAreSetAsideUnderNewNames) {

@@ -1,5 +1,6 @@
 #include "life_online/login.h"
 
+#include <charconv>
 #include <filesystem>
 
 #include "platform/engine/files.h"
@@ -62,6 +63,16 @@ TEST_F(LoginTest, RegistersKeepsTheLoginAndLogsOut) {
   submit("secret1");
   tap(kStart);
   EXPECT_EQ(game().scene(), kGameScene);
+}
+
+TEST_F(LoginTest, TheBirthDateHintsReadAsNoDate) {
+  press_login();
+  for (const char* field : {"AccountForm.year", "AccountForm.month", "AccountForm.day"}) {
+    const std::string& hint = game().widget(field).as<ui::InputField>().placeholder;
+    int number = 0;
+    EXPECT_NE(std::from_chars(hint.data(), hint.data() + hint.size(), number).ptr, hint.data() + hint.size())
+        << field << " hints " << hint;
+  }
 }
 
 TEST_F(LoginTest, ADamagedDatabaseDoesNotLockThePlayerOut) {

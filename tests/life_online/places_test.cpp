@@ -95,14 +95,18 @@ TEST_F(PlacesTest, CharityShowsThePoolAndTheGameOutlivesItsServer) {
   look_at("charity");
   EXPECT_EQ(text("Aixinjuanzeng.MoneyNum"), "1,000,000,000");
 
+  // The test account's registration and the query fail, as requests may: warned of, and not counted.
   options.server_url = "http://127.0.0.1:1";
+  testing::internal::CaptureStderr();
   restart();
   visit("慈善中心");
   wait(kGameHour);
-  tap("close");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("[warning] "), std::string::npos);
+  EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+  tap("OpenClose.Close_Canvas_Panel.Aixinjuanzeng.JuanzenPanel");
   EXPECT_FALSE(shown("Aixinjuanzeng.JuanzenPanel"));
   EXPECT_EQ(data().hour, 1);
-  expected_errors = 2;  // The test account's registration, and the query.
 }
 
 }  // namespace

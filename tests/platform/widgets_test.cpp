@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "apps/playtest/widget_ids.h"
 #include "platform/ui/line_breaks.h"
 #include "platform/ui/stage.h"
 #include "scenes/kit/controls.h"
@@ -122,6 +123,28 @@ TEST_F(WidgetsTest, AFieldEditsByCharacterAndLeavesCompositionToTheInputMethod) 
 TEST_F(WidgetsTest, LinesKeepWordsWholeAndPunctuationOffTheirStart) {
   const std::vector<std::u32string> expected{U"一二三", U"四，修", U"BUG", U"好"};
   EXPECT_EQ(ui::break_lines(U"一二三四，修BUG\n好", {.size = 10}, 40), expected);
+}
+
+TEST_F(WidgetsTest, ATestsNameForAWidgetMeansOneOrFails) {
+  ui::Widget& screen = put(stack({tap_area({}, {}), tap_area({}, {}), tap_area({}, {})}));
+  const auto name = [&](int child, std::vector<std::string> ids) { screen.children()[child]->ids = ids; };
+  name(0, {"OpenClose.Open_Canvas_Panel.map", "OpenClose.Open_Canvas_Panel"});
+  name(1, {"close"});
+  name(2, {"OpenClose.Open_Canvas_Panel.penalty", "OpenClose.Open_Canvas_Panel", "close"});
+  const std::vector<playtest::Shown> shown = playtest::list_shown(stage);
+  const auto named = [&](std::string_view id) { return playtest::named(shown, id)->widget; };
+
+  EXPECT_EQ(named("close"), screen.children()[1].get());
+  EXPECT_EQ(named("OpenClose.Open_Canvas_Panel.map"), screen.children()[0].get());
+  EXPECT_EQ(playtest::named(shown, "share"), nullptr);
+  try {
+    named("OpenClose.Open_Canvas_Panel");
+    ADD_FAILURE() << "the name of two was taken";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(),
+                 "OpenClose.Open_Canvas_Panel names several widgets: OpenClose.Open_Canvas_Panel.map, "
+                 "OpenClose.Open_Canvas_Panel.penalty");
+  }
 }
 
 TEST_F(WidgetsTest, ALongTextShrinksBeforeItIsCutOff) {

@@ -66,7 +66,7 @@ TEST_F(WorkshopTest, AnAdvertLessonReachesTheTopLevelWhereStudyEnds) {
   EXPECT_EQ(toast_text(), "→等级已满←");
   EXPECT_EQ(data().Player_Sheji_CurrentXP, 0);
 
-  tap({"close", "Zhuyaoleixing.Zhuyaoleixingshow"});
+  tap({"OpenClose.Close_Canvas_Panel.StudyShengji.Shengjijiemian", "Zhuyaoleixing.Zhuyaoleixingshow"});
   look_at("genre_market");
   EXPECT_TRUE(shows_text("等级：10"));
   EXPECT_TRUE(shows_text("市场饱和度：38%"));

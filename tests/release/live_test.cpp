@@ -150,7 +150,7 @@ TEST_F(LiveTest, APickerKeepsItsThreeAndSharesNobody) {
   EXPECT_FALSE(data().ZhaopinYuangong[number(0)].yuangong_Gongzuo_Yesno);
   look_at("marketing_team");
 
-  tap({"close", "open_servers"});
+  tap({"OpenClose.Close_Canvas_Panel.marketing_team", "open_servers"});
   switch_server_staff({1});
   EXPECT_EQ(data().selectedToggles_Wangluo, (List<int>{number(3), kNone, kNone}));
 }
@@ -201,7 +201,7 @@ TEST_F(LiveTest, ServerLevelsStayAsAMonthlyFee) {
   EXPECT_EQ(text("WangLuoFuwuqi.FuwuqiPeople_Xiaoguo"), "200500.0");
   look_at("servers");
 
-  tap("close");
+  tap("OpenClose.Close_Canvas_Panel.WangLuoFuwuqi.Wangluofuwuqi_Panel");
   switch_server_staff({0, 1, 2});
   EXPECT_FALSE(data().Gongsi_Wangluofuwuqi_YESNO);
   EXPECT_EQ(data().Gongsi_WangluofuwuFei, 1'000'000);

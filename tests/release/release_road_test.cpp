@@ -307,7 +307,8 @@ TEST_F(ReleaseTest, AnOnlineGameIsUpdatedOutgrowsItsServersAndSurvivesAnAttack) 
        "WangluofuwuqiButton.New_Wangluofuwuqi_Click[0]", "close_picker", "WangLuoFuwuqi.Wangluofuwuqi_Panle",
        "WangLuoFuwuqi.FuwuqiPeople", "WangLuoFuwuqi.Touru_Button"});
   EXPECT_EQ(data().Gongsi_WangluofuwuFei, 492'500);
-  tap({"close", "close"});
+  tap({"OpenClose.Close_Canvas_Panel.WangLuoFuwuqi.Wangluofuwuqi_Panel",
+       "OpenClose.Close_Canvas_Panel.server_team"});
   const double earned = data().LINSHI_GetMoney;
   wait(kCycle);
   EXPECT_GT(data().LINSHI_GetMoney, earned);

@@ -62,7 +62,7 @@ class CareerTest : public GameTest {
     wait(2);
     tap("LingGanHuoQu.GuanggaoZhixing");
     watch_advert();
-    tap({"close", "close"});
+    tap({"OpenClose.Close_Canvas_Panel.LingGanHuoQu.LingGanPanel", "Tiyuguan.Close_Ditupanel"});
   }
 
   /// Makes an action game with the ideal design, and leaves it on the release page.
@@ -121,7 +121,7 @@ class CareerTest : public GameTest {
       tap_text("动作");
       tap("StudyShengji.Guanggaoshengji");
       watch_advert();
-      tap({"close", "close"});
+      tap({"OpenClose.Close_Canvas_Panel.StudyShengji.Shengjijiemian", "OpenClose.Close_Canvas_Panel.study"});
     }
   }
 
@@ -132,11 +132,11 @@ class CareerTest : public GameTest {
     ASSERT_TRUE(data().Gongsi_YesNo) << toast_text();
     tap_text("员工");
     tap_text(data().ZhaopinYuangong[data().Yuangongzhaopin_chushi[0]].name);
-    tap({"YuanGongXinXi.Zhaopin", "close"});
+    tap({"YuanGongXinXi.Zhaopin", "OpenClose.Close_Canvas_Panel.staff"});
     tap_text("服务器");
     tap_text("安排员工");
-    tap({"WangluofuwuqiButton.New_Wangluofuwuqi_Click[0]", "WangluofuwuqiXinxi.Wangluofuwuqi_Queren", "close",
-         "close"});
+    tap({"WangluofuwuqiButton.New_Wangluofuwuqi_Click[0]", "WangluofuwuqiXinxi.Wangluofuwuqi_Queren",
+         "OpenClose.Close_Canvas_Panel.server_team", "OpenClose.Close_Canvas_Panel.GongsiOpen.GongsiPanela"});
   }
 
   void obtain_a_licence() {

@@ -109,10 +109,9 @@ std::vector<Shown> Driver::shown() {
 }
 
 ui::Widget* Driver::find(std::string_view id) {
-  ui::Widget* found = nullptr;
-  for (const Shown& each : shown())
-    if (each.answers_to(id)) found = each.widget;
-  return found;
+  const std::vector<Shown> all = shown();
+  const Shown* found = named(all, id);
+  return found ? found->widget : nullptr;
 }
 
 ui::Widget& Driver::widget(std::string_view id) {

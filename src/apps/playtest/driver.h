@@ -35,7 +35,7 @@ class Driver {
   void frame();
 
   std::vector<Shown> shown();
-  /// The shown widget with this id, or none. Where several share a name, the topmost.
+  /// The shown widget that `named` picks, or none.
   ui::Widget* find(std::string_view id);
   ui::Widget& widget(std::string_view id);
   /// Whether a finger could work it, scrolling to it if need be.

@@ -1,5 +1,7 @@
 #include "apps/playtest/widget_ids.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "platform/engine/format.h"
@@ -48,6 +50,17 @@ std::vector<Shown> list_shown(ui::Widget& root) {
   Lister lister;
   lister.visit_children(root, "screen", "");
   return std::move(lister.shown);
+}
+
+const Shown* named(const std::vector<Shown>& shown, std::string_view name) {
+  if (const auto exact = std::ranges::find(shown, name, &Shown::id); exact != shown.end()) return &*exact;
+  std::vector<const Shown*> found;
+  for (const Shown& each : shown)
+    if (each.answers_to(name)) found.push_back(&each);
+  if (found.size() <= 1) return found.empty() ? nullptr : found.front();
+  std::string ids;
+  for (const Shown* each : found) ids += cat(ids.empty() ? "" : ", ", each->id);
+  throw std::invalid_argument(cat(name, " names several widgets: ", ids));
 }
 
 }  // namespace playtest

@@ -21,4 +21,8 @@ struct Shown {
 /// nearest one above it that has one.
 std::vector<Shown> list_shown(ui::Widget& root);
 
+/// The one whose id this is, else the only one that answers to it, else none. A name that several answer to
+/// throws, with their ids: a test must say which it means.
+const Shown* named(const std::vector<Shown>& shown, std::string_view name);
+
 }  // namespace playtest

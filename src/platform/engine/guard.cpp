@@ -12,6 +12,7 @@ std::atomic<int> caught{0};
 }  // namespace
 
 void report(const std::exception& error) {
+  if (dynamic_cast<const Mishap*>(&error)) return log::warning(error.what());
   ++caught;
   log::error(error.what());
 }

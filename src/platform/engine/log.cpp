@@ -23,6 +23,8 @@ void info(std::string_view line) {
   if (shows_info) write("info", line);
 }
 
+void warning(std::string_view line) { write("warning", line); }
+
 void error(std::string_view line) { write("error", line); }
 
 }  // namespace engine::log

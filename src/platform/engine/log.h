@@ -10,6 +10,9 @@ void set_verbose(bool verbose);
 
 void info(std::string_view line);
 
+/// Always shown, as are errors: something went wrong that the game expects now and then.
+void warning(std::string_view line);
+
 /// Always shown.
 void error(std::string_view line);
 

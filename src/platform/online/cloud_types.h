@@ -1,7 +1,8 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "platform/engine/guard.h"
 
 namespace online {
 
@@ -49,8 +50,9 @@ struct BankRecord {
   std::string Zixun3;
 };
 
-/// A cloud request that failed. Its message is meant for the log and never holds a secret.
-class CloudError : public std::runtime_error {
+/// A cloud request that failed, which is an ordinary outcome. Its message is meant for the log and never
+/// holds a secret.
+class CloudError : public engine::Mishap {
  public:
   enum class Reason {
     kNameTaken,
@@ -69,7 +71,7 @@ class CloudError : public std::runtime_error {
   };
 
   CloudError(Reason reason, int code, const std::string& message)
-      : std::runtime_error(message), reason_(reason), code_(code) {}
+      : engine::Mishap(message), reason_(reason), code_(code) {}
 
   Reason reason() const { return reason_; }
   /// The HTTP status of the answer, or 0 when there was none.

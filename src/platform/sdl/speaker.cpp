@@ -1,6 +1,11 @@
 #include "platform/sdl/speaker.h"
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
+#include <array>
+#include <cstdarg>
+#include <cstdio>
 
 #include "platform/engine/format.h"
 #include "platform/engine/log.h"
@@ -19,10 +24,26 @@ std::string file_of(std::string_view path) {
   return file.value_or("");
 }
 
+/// ALSA writes to the terminal on its own, eight lines at every start on a machine without a sound device:
+/// what it says goes to the developer log.
+void alsa_says(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+               const char* format, ...) {
+  std::array<char, 512> text{};
+  std::va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  va_end(arguments);
+  engine::log::info(engine::cat("ALSA: ", text.data()));
+}
+
+bool open_device() {
+  snd_lib_error_set_handler(alsa_says);
+  return Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
+}
+
 }  // namespace
 
-Speaker::Speaker()
-    : open_(Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0) {
+Speaker::Speaker() : open_(open_device()) {
   if (!open_) engine::log::info(engine::cat("playing without sound: ", SDL_GetError()));
 }
 

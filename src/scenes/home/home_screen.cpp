@@ -184,10 +184,14 @@ Node toast_box() {
   auto& shared = registry();
   const Node text = paragraph(into(shared.promptText)).bold().centred().colour({126, 92, 32});
   const Node box = Node(std::make_shared<ui::Image>()).add(text).pad(44, 20).min_width(420).look(outlined(kPaper, 40));
-  // Over a dialog it moves up, clear of the tabs.
-  const auto dodge = [](ui::Widget& toast) { toast.set_offset({0, is_in_use(Layer::kDialogs) ? -104.F : 0}); };
+  // Below the status bar, or over a dialog in the band that dialogs leave free.
+  constexpr float kTop = 128;
+  const auto dodge = [](ui::Widget& toast) {
+    const bool over_dialog = is_in_use(Layer::kDialogs) || is_in_use(Layer::kAlerts);
+    toast.set_offset({0, over_dialog ? kToastBandTop - kTop : 0});
+  };
   return stack({Node(box).at(kCentre, kStart).as(into(shared.prompt_image))})
-      .pad(30, 128).hidden().watch(dodge).as(into(shared.Tishikuang));
+      .pad(30, kTop).hidden().watch(dodge).as(into(shared.Tishikuang));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace kit {
 namespace {
 
 constexpr ui::Color kDim{24, 14, 8, 150};
+constexpr float kTitleRise = 36;  ///< How far the title stands out above its dialog.
 constexpr int kLayerCount = static_cast<int>(Layer::kServices) + 1;
 
 /// The scene's hold on the stage.
@@ -47,7 +48,7 @@ Node title_plate(const Content& title) {
       .min_width(320)
       .height(78)
       .look(outlined(kWood, 22))
-      .floating(kCentre, kStart, {0, -36});
+      .floating(kCentre, kStart, {0, -kTitleRise});
 }
 
 Node cross(Action close) {
@@ -74,7 +75,9 @@ Content into_panel(std::string_view name) { return field_content(panel(name), na
 
 Node dialog(const Content& title, const Content& held, const Nodes& body, const DialogStyle& style) {
   Node sheet = column(body).gap(16).pad({28, 62, 28, 30}).look({kPaper, kInk, 5, 32}).add(title_plate(title));
-  Node whole = stack({sheet.at(kStretch, style.tall ? kStretch : kCentre)}).pad({22, 84, 22, 36}).fill(kDim);
+  Node whole = stack({sheet.at(kStretch, style.tall ? kStretch : kCentre)})
+                   .pad({22, kToastBandBottom + kTitleRise, 22, 36})
+                   .fill(kDim);
   whole.blocking().hidden().as(held).widget()->rises = true;
   if (style.closable) {
     ui::Widget*& place = panel(held.ids.at(0));

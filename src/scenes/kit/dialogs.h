@@ -26,6 +26,11 @@ void add_to(Layer layer, const Node& node);
 /// Whether anything on a layer is shown.
 bool is_in_use(Layer layer);
 
+/// The band at the top of the screen where a toast over a dialog lies, room for two lines. No dialog reaches
+/// into it, so that a toast never hides a title or a button.
+inline constexpr float kToastBandTop = 8;
+inline constexpr float kToastBandBottom = 124;
+
 /// The place of a panel that no component holds, by a plain English name: `opens(panel("city_map"))`.
 ui::Widget*& panel(std::string_view name);
 /// Puts a panel into that place.

@@ -58,10 +58,11 @@ void account_dialog() {
       form_line("昵称", input(into(form.nickname), "会显示在排行榜上")),
       form_line("密码", input(into(form.password), "至少6位", 64)),
       page_of(registering, column({
+          // Hints that no birth date has, so that an empty field never looks filled in.
           form_line("生日", row({
-              input(into(form.year), "2000", 4).grow(1.4F), label("年"),
-              input(into(form.month), "1", 2).grow(), label("月"),
-              input(into(form.day), "1", 2).grow(), label("日"),
+              input(into(form.year), "如1990", 4).grow(1.4F), label("年"),
+              input(into(form.month), "1-12", 2).grow(), label("月"),
+              input(into(form.day), "1-31", 2).grow(), label("日"),
           }).gap(8)),
           note("生日只用于未成年人的游戏时间限制。"),
       })),
