@@ -28,7 +28,8 @@ constexpr char kSetUp[] = R"sql(
     password_hash TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS sessions (
     token_hash TEXT PRIMARY KEY,
-    user       INTEGER NOT NULL REFERENCES users) WITHOUT ROWID;
+    user       INTEGER NOT NULL REFERENCES users,
+    last_used  REAL NOT NULL) WITHOUT ROWID;
   CREATE TABLE IF NOT EXISTS statistics (
     name  TEXT NOT NULL,
     user  INTEGER NOT NULL REFERENCES users,
@@ -43,6 +44,19 @@ constexpr char kSetUp[] = R"sql(
     Zixun2 TEXT NOT NULL,
     Zixun3 TEXT NOT NULL) WITHOUT ROWID;
   COMMIT;
+)sql";
+
+/// A file from before sessions ran out: each of its sessions counts as used at the upgrade.
+constexpr char kCountSessionUse[] = R"sql(
+  BEGIN IMMEDIATE;
+  ALTER TABLE sessions ADD COLUMN last_used REAL NOT NULL DEFAULT 0;
+  UPDATE sessions SET last_used = (julianday('now') - 2440587.5) * 86400;
+  COMMIT;
+)sql";
+
+constexpr char kIndexSessions[] = R"sql(
+  CREATE INDEX IF NOT EXISTS sessions_by_use ON sessions (last_used);
+  CREATE INDEX IF NOT EXISTS sessions_of_user ON sessions (user, last_used);
 )sql";
 
 int checked(int result) {
@@ -96,6 +110,15 @@ Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close
   connection_.reset(opened);
   checked(result);
   run_script(kSetUp);
+  if (!has_column("sessions", "last_used")) run_script(kCountSessionUse);
+  run_script(kIndexSessions);
+}
+
+bool Database::has_column(const char* table, const char* column) {
+  Statement row(connection_.get(), "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+  row.bind(1, std::string_view(table));
+  row.bind(2, std::string_view(column));
+  return row.next();
 }
 
 void Database::run_script(const char* sql) {

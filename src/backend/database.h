@@ -42,6 +42,7 @@ class Database {
   friend class Transaction;
 
   void run_script(const char* sql);
+  bool has_column(const char* table, const char* column);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
   std::mutex mutex_;

@@ -26,6 +26,7 @@ inline constexpr Reason kTooLate{408, "too_late"};
 inline constexpr Reason kNameTaken{409, "name_taken"};
 inline constexpr Reason kTooLarge{413, "too_large"};
 inline constexpr Reason kTooManyAttempts{429, "too_many_attempts"};
+inline constexpr Reason kTooManyRegistrations{429, "too_many_registrations"};
 inline constexpr Reason kServerFault{500, "server_fault"};
 
 /// Thrown to turn a request down. The message is sent to the client and never quotes the request.

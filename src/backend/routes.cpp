@@ -31,6 +31,7 @@ class Call {
   }
 
   const std::string& session() const { return request_.session; }
+  const std::string& address() const { return request_.address; }
   /// Turns the request down unless it has a session.
   int user() const { return store_.accounts.authenticate(session()); }
 
@@ -71,8 +72,8 @@ Json describe_login(Store& store, const Login& login) {
 
 Json register_user(Store& store, const Call& call) {
   const Date born{call.integer("birth_year"), call.integer("birth_month"), call.integer("birth_day")};
-  return describe_login(store,
-                        store.accounts.register_user(call.text("nickname"), call.text("password"), born));
+  return describe_login(store, store.accounts.register_user(call.text("nickname"), call.text("password"),
+                                                            born, call.address()));
 }
 
 Json log_in(Store& store, const Call& call) {
