@@ -37,6 +37,9 @@ constexpr unsigned kMaxConnectionsPerAddress = 64;
 constexpr std::size_t kConnectionMemory = 12 * 1024;
 constexpr unsigned kIdleSeconds = 10;
 constexpr auto kSweepInterval = std::chrono::milliseconds{50};
+/// A worker spends most of its time waiting for the disk, and the writes that wait together are flushed
+/// together, so there are more of them than there are cores.
+constexpr unsigned kWorkers = 32;
 
 /// A connection, from its first byte until it closes. Each carries a single request.
 struct Connection {
@@ -185,8 +188,6 @@ class Workers {
   std::deque<std::function<void()>> jobs_;
   std::vector<std::jthread> threads_;
 };
-
-unsigned worker_count() { return std::max(4u, std::thread::hardware_concurrency()); }
 
 }  // namespace
 
@@ -350,7 +351,7 @@ class HttpServer::Daemon {
   std::mutex mutex_;
   std::set<Connection*> connections_;
   bool stopping_ = false;
-  Workers workers_{worker_count()};
+  Workers workers_{kWorkers};
   MHD_Daemon* daemon_ = nullptr;
   std::jthread sweeper_;
 };

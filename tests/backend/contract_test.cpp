@@ -214,6 +214,23 @@ TEST_P(Contract, ConcurrentIncrementsSumExactly) {
   EXPECT_EQ(pool(client_), kOpeningPool + 20 * 36);
 }
 
+TEST_P(Contract, AWriteTurnedDownUndoesOnlyItselfAmongOthers) {
+  const Session own = join(client_, "a");
+  const std::string other = join(client_, "b").token;
+  std::vector<std::jthread> players;
+  for (int player = 0; player < 8; ++player)
+    players.emplace_back([&, player] {
+      for (int i = 0; i < 20; ++i)
+        if (player % 2)
+          deposit(client_, own.token, 1);
+        else
+          EXPECT_FAILS(client_.save_user_keys(other, {{"avatar", "cat"}, {"username", "a"}}), kNameTaken);
+    });
+  players.clear();
+  EXPECT_EQ(pool(client_), kOpeningPool + 4 * 20);
+  EXPECT_EQ(client_.current_user(other).avatar, "");
+}
+
 TEST_P(Contract, TheFilesArePrivateAndHoldNoSecret) {
   const std::string token = join(client_, "a").token;
   std::string stored;
