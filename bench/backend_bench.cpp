@@ -1,39 +1,19 @@
 // The backend with 100,000 users. Goals: the top 100 in 5 ms, a player's own rank in 20 ms.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "backend/backend.h"
-#include "backend/database.h"
 #include "backend/http_server.h"
+#include "crowded_file.h"
 #include "platform/online/cloud_client.h"
 #include "settings.h"
 
 namespace {
 
-constexpr int kUsers = 100'000;
-constexpr char kBoard[] = "Player_PaiHangBang";
-
-/// A database file, removed afterwards, with kUsers users on one board.
-struct CrowdedFile {
-  CrowdedFile() {
-    backend::Database database(path);
-    backend::Transaction transaction(database, backend::Transaction::kWrite);
-    transaction.run(
-        "WITH RECURSIVE counter(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM counter WHERE n < ?) "
-        "INSERT INTO users SELECT n, '玩家' || n, '玩家' || n, '', 2000, 1, 1, '' FROM counter",
-        kUsers);
-    transaction.run("INSERT INTO statistics SELECT ?, id, id * 7919 % 1000003 FROM users", kBoard);
-    transaction.commit();
-  }
-  ~CrowdedFile() { std::filesystem::remove(path); }
-
-  const std::string path =
-      std::filesystem::temp_directory_path() / ("studio-bench-" + std::to_string(getpid()) + ".db");
-};
+using bench::CrowdedFile;
+using bench::kBoard;
 
 /// That file embedded and served, and a player in last place, the dearest rank to find.
 struct World {

@@ -1,6 +1,7 @@
 // studio-server: the online backend, shared by many players.
 
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <iostream>
@@ -20,6 +21,15 @@ void read_address(const std::string& address, backend::Endpoint& endpoint) {
     throw std::runtime_error("--listen takes HOST:PORT");
   endpoint.host = parts[1];
   endpoint.port = std::stoi(parts[2]);
+}
+
+/// Each connection is a file; the usual soft limit of 1024 would turn players away long before the
+/// server's own limit does.
+void allow_all_the_files() {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
 }
 
 void serve_until_signalled(const backend::Options& options, const backend::Endpoint& endpoint) {
@@ -46,6 +56,8 @@ int main(int argc, char** argv) {
   backend::Options options;
   backend::Endpoint endpoint;
   std::string address;
+  int write_deadline = static_cast<int>(options.write_deadline.count());
+  int arrival_deadline = static_cast<int>(endpoint.arrival_deadline.count());
 
   CLI::App app("Serves the accounts, leaderboards and bank of One-Room Studio.", "studio-server");
   app.add_option("--db", options.database, "SQLite file, created when missing")
@@ -57,10 +69,21 @@ int main(int argc, char** argv) {
   auto* key = app.add_option("--key", endpoint.private_key, "PEM private key")->check(CLI::ExistingFile);
   cert->needs(key);
   key->needs(cert);
+  app.add_option("--write-deadline", write_deadline, "A write that took longer to arrive is turned down")
+      ->type_name("MS")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--arrival-deadline", arrival_deadline, "A request that takes longer to arrive is cut")
+      ->type_name("MS")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
+  options.write_deadline = std::chrono::milliseconds{write_deadline};
+  endpoint.arrival_deadline = std::chrono::milliseconds{arrival_deadline};
 
   try {
     read_address(address, endpoint);
+    allow_all_the_files();
     serve_until_signalled(options, endpoint);
   } catch (const std::exception& error) {
     std::cerr << "studio-server: " << error.what() << '\n';

@@ -1,5 +1,7 @@
 #include "backend/accounts.h"
 
+#include <chrono>
+
 #include "backend/refusal.h"
 #include "backend/secrets.h"
 
@@ -7,6 +9,15 @@ namespace backend {
 namespace {
 
 constexpr int kNobody = 0;
+constexpr int kMaxSessions = 10;  ///< A user's eleventh login ends the one unused the longest.
+constexpr double kSessionLifetime = 30 * 24 * 3600.0;  ///< Unused for this long, in seconds, a session ends.
+constexpr double kTouchInterval = 24 * 3600.0;  ///< A session's use is written down at most once a day.
+
+/// The time of day in seconds since 1970, to the microsecond, which orders a user's logins.
+double now() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
 
 Refusal wrong_login() { return {kWrongNameOrPassword, "wrong name or password"}; }
 
@@ -18,9 +29,17 @@ void check_name_is_free(Transaction& transaction, const std::string& name, int f
     throw Refusal(kNameTaken, "that name is taken");
 }
 
+/// Also ends the sessions that have run out, everyone's, and the user's beyond the most they may hold.
 Login open_session(Transaction& transaction, int user) {
   Login login{new_token(), user};
-  transaction.run("INSERT INTO sessions VALUES (?, ?)", hash_token(login.token), user);
+  const double time = now();
+  transaction.run("DELETE FROM sessions WHERE last_used < ?", time - kSessionLifetime);
+  transaction.run(
+      "DELETE FROM sessions WHERE user = ?1 AND token_hash NOT IN "
+      "(SELECT token_hash FROM sessions WHERE user = ?1 ORDER BY last_used DESC LIMIT ?2)",
+      user, kMaxSessions - 1);
+  transaction.run("INSERT INTO sessions (token_hash, user, last_used) VALUES (?, ?, ?)",
+                  hash_token(login.token), user, time);
   transaction.commit();
   return login;
 }
@@ -42,10 +61,12 @@ Accounts::Accounts(Database& database, const Options& options)
   initialise_secrets();
 }
 
-Login Accounts::register_user(const std::string& nickname, const std::string& password, Date birth_date) {
+Login Accounts::register_user(const std::string& nickname, const std::string& password, Date birth_date,
+                              const std::string& address) {
   check_name(nickname);
   check_password(password);
   check_birth_date(birth_date);
+  registrations_.count(address);
   const std::string hash = hash_password(password, hash_cost_);  // Slow, so not in the transaction.
 
   Transaction transaction(database_, Transaction::kWrite);
@@ -55,8 +76,10 @@ Login Accounts::register_user(const std::string& nickname, const std::string& pa
 
 Login Accounts::log_in(const std::string& nickname, const std::string& password) {
   const auto [user, hash] = credentials_of(nickname);
-  throttle_.count_attempt(user);
-  if (!password_matches(hash, password)) throw wrong_login();
+  if (user != kNobody) throttle_.count_attempt(user);
+  // An unknown name is checked against a decoy, so that the time taken doesn't tell which names exist.
+  const bool matches = password_matches(hash, password);
+  if (user == kNobody || !matches) throw wrong_login();
   throttle_.forgive(user);
 
   Transaction transaction(database_, Transaction::kWrite);
@@ -70,10 +93,24 @@ void Accounts::log_out(const std::string& token) {
 }
 
 int Accounts::authenticate(const std::string& token) {
-  Transaction transaction(database_, Transaction::kRead);
-  Statement row = transaction.query("SELECT user FROM sessions WHERE token_hash = ?", hash_token(token));
-  if (!row.next()) throw Refusal(kNoSession, "not logged in");
-  return row.integer(0);
+  const std::string token_hash = hash_token(token);
+  const double time = now();
+  int user = kNobody;
+  double last_used = 0;
+  {
+    Transaction transaction(database_, Transaction::kRead);
+    Statement row =
+        transaction.query("SELECT user, last_used FROM sessions WHERE token_hash = ?", token_hash);
+    if (!row.next() || row.real(1) < time - kSessionLifetime) throw Refusal(kNoSession, "not logged in");
+    user = row.integer(0);
+    last_used = row.real(1);
+  }
+  if (last_used < time - kTouchInterval) {
+    Transaction transaction(database_, Transaction::kWrite);
+    transaction.run("UPDATE sessions SET last_used = ? WHERE token_hash = ?", time, token_hash);
+    transaction.commit();
+  }
+  return user;
 }
 
 Profile Accounts::profile(int user) {
@@ -104,8 +141,9 @@ void Accounts::save_keys(int user, const std::map<std::string, std::string>& key
 Accounts::Credentials Accounts::credentials_of(const std::string& nickname) {
   Transaction transaction(database_, Transaction::kRead);
   Statement row = transaction.query("SELECT id, password_hash FROM users WHERE nickname = ?", nickname);
-  if (!row.next()) throw wrong_login();
-  return {row.integer(0), row.text(1)};
+  if (row.next()) return {row.integer(0), row.text(1)};
+  std::call_once(decoy_made_, [this] { decoy_hash_ = hash_password(new_token(), hash_cost_); });
+  return {kNobody, decoy_hash_};
 }
 
 }  // namespace backend

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "backend/database.h"
 #include "backend/login_throttle.h"
 #include "backend/options.h"
+#include "backend/registration_limit.h"
 #include "backend/validation.h"
 
 namespace backend {
@@ -25,12 +27,15 @@ struct Login {
   int user = 0;
 };
 
-/// The users and their sessions.
+/// The users and their sessions. A session ends at its logout, after 30 days unused, or when its user
+/// has logged in ten times since it was last used.
 class Accounts {
  public:
   Accounts(Database& database, const Options& options);
 
-  Login register_user(const std::string& nickname, const std::string& password, Date birth_date);
+  /// `address` is the client's, for the limit on new accounts; empty when embedded.
+  Login register_user(const std::string& nickname, const std::string& password, Date birth_date,
+                      const std::string& address);
   Login log_in(const std::string& nickname, const std::string& password);
   /// Does nothing if the session has already ended.
   void log_out(const std::string& token);
@@ -47,11 +52,15 @@ class Accounts {
     std::string password_hash;
   };
 
+  /// Those of nobody, with a decoy hash, if no user has that nickname.
   Credentials credentials_of(const std::string& nickname);
 
   Database& database_;
   const HashCost hash_cost_;
   LoginThrottle throttle_;
+  RegistrationLimit registrations_;
+  std::once_flag decoy_made_;
+  std::string decoy_hash_;
 };
 
 }  // namespace backend

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "backend/refusal.h"
+#include "backend/validation.h"
 #include "settings.h"
 
 namespace backend {
@@ -44,6 +45,7 @@ std::vector<BankRecord> Bank::find(const std::string& name) {
 void Bank::increment(const std::string& record_id, const std::string& key, double amount) {
   if (record_id != settings::kBankRecordId) throw Refusal(kNotFound, "no bank record has that id");
   if (key != "Money2") throw Refusal(kForbidden, "only Money2 can be changed");
+  check_increment(amount);
 
   Transaction transaction(database_, Transaction::kWrite);
   const double sum = pool(transaction) + amount;

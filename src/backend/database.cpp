@@ -28,7 +28,8 @@ constexpr char kSetUp[] = R"sql(
     password_hash TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS sessions (
     token_hash TEXT PRIMARY KEY,
-    user       INTEGER NOT NULL REFERENCES users) WITHOUT ROWID;
+    user       INTEGER NOT NULL REFERENCES users,
+    last_used  REAL NOT NULL) WITHOUT ROWID;
   CREATE TABLE IF NOT EXISTS statistics (
     name  TEXT NOT NULL,
     user  INTEGER NOT NULL REFERENCES users,
@@ -43,6 +44,19 @@ constexpr char kSetUp[] = R"sql(
     Zixun2 TEXT NOT NULL,
     Zixun3 TEXT NOT NULL) WITHOUT ROWID;
   COMMIT;
+)sql";
+
+/// A file from before sessions ran out: each of its sessions counts as used at the upgrade.
+constexpr char kCountSessionUse[] = R"sql(
+  BEGIN IMMEDIATE;
+  ALTER TABLE sessions ADD COLUMN last_used REAL NOT NULL DEFAULT 0;
+  UPDATE sessions SET last_used = (julianday('now') - 2440587.5) * 86400;
+  COMMIT;
+)sql";
+
+constexpr char kIndexSessions[] = R"sql(
+  CREATE INDEX IF NOT EXISTS sessions_by_use ON sessions (last_used);
+  CREATE INDEX IF NOT EXISTS sessions_of_user ON sessions (user, last_used);
 )sql";
 
 int checked(int result) {
@@ -88,30 +102,136 @@ std::string Statement::text(int column) const {
   return {bytes, bytes + sqlite3_column_bytes(statement_.get(), column)};
 }
 
-Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close) {
-  if (path != ":memory:") create_private_file(path);
+namespace {
+
+constexpr int kMostWritesInABatch = 256;  ///< So that a steady stream of writes is still put on disk.
+constexpr int kReaders = 4;
+
+constexpr char kSetUpReader[] = R"sql(
+  PRAGMA busy_timeout = 2000;
+  PRAGMA cache_size = -32000;
+  PRAGMA query_only = 1;
+)sql";
+
+Database::Connection open_connection(const std::string& path) {
   sqlite3* opened = nullptr;
   const int result =
       sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  connection_.reset(opened);
+  Database::Connection connection(opened, sqlite3_close);
   checked(result);
+  return connection;
+}
+
+}  // namespace
+
+Database::Database(const std::string& path) : writer_(nullptr, sqlite3_close) {
+  const bool in_memory = path == ":memory:";
+  if (!in_memory) create_private_file(path);
+  writer_ = open_connection(path);
   run_script(kSetUp);
+  if (!has_column("sessions", "last_used")) run_script(kCountSessionUse);
+  run_script(kIndexSessions);
+  if (in_memory) return;
+  for (int i = 0; i < kReaders; ++i) {
+    readers_.push_back(open_connection(path));
+    run_script(readers_.back().get(), kSetUpReader);
+    idle_readers_.push_back(readers_.back().get());
+  }
 }
 
-void Database::run_script(const char* sql) {
-  checked(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+sqlite3* Database::take_reader() {
+  if (readers_.empty()) return nullptr;
+  std::unique_lock lock(read_turn_);
+  reader_idle_.wait(lock, [this] { return !idle_readers_.empty(); });
+  sqlite3* reader = idle_readers_.back();
+  idle_readers_.pop_back();
+  return reader;
 }
 
-Transaction::Transaction(Database& database, Mode mode) : database_(database), turn_(database.mutex_) {
-  database_.run_script(mode == kWrite ? "BEGIN IMMEDIATE" : "BEGIN");
+void Database::give_back(sqlite3* reader) {
+  {
+    const std::lock_guard lock(read_turn_);
+    idle_readers_.push_back(reader);
+  }
+  reader_idle_.notify_one();
+}
+
+void Database::run_script(sqlite3* connection, const char* sql) {
+  checked(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr));
+}
+
+bool Database::has_column(const char* table, const char* column) {
+  Statement row(writer_.get(), "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+  row.bind(1, std::string_view(table));
+  row.bind(2, std::string_view(column));
+  return row.next();
+}
+
+void Database::join_batch() {
+  if (batch_open_) return;
+  run_script("BEGIN IMMEDIATE");
+  batch_open_ = true;
+  batch_writes_ = 0;
+  ++batch_;
+}
+
+void Database::leave_batch(std::unique_lock<std::mutex>& turn, bool wait) {
+  const std::uint64_t mine = batch_;
+  if (writers_waiting_ > 0 && batch_writes_ < kMostWritesInABatch) {
+    if (wait) stored_.wait(turn, [&] { return durable_ >= mine; });
+  } else {
+    batch_open_ = false;
+    if (sqlite3_exec(writer_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      sqlite3_exec(writer_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      failed_ = mine;
+    }
+    durable_ = mine;
+    stored_.notify_all();
+  }
+  if (wait && failed_ == mine) throw std::runtime_error("database: the writes could not be stored");
+}
+
+Transaction::Transaction(Database& database, Mode mode)
+    : database_(database), reader_(mode == kRead ? database.take_reader() : nullptr) {
+  if (reader_) {
+    connection_ = reader_;
+    try {
+      Database::run_script(connection_, "BEGIN");
+    } catch (...) {
+      database_.give_back(reader_);
+      throw;
+    }
+    return;
+  }
+  ++database_.writers_waiting_;
+  turn_ = std::unique_lock(database_.write_turn_);
+  --database_.writers_waiting_;
+  connection_ = database_.writer_.get();
+  database_.join_batch();
+  try {
+    Database::run_script(connection_, "SAVEPOINT one_write");
+  } catch (...) {
+    database_.leave_batch(turn_, false);
+    throw;
+  }
 }
 
 Transaction::~Transaction() {
-  sqlite3* connection = database_.connection_.get();
-  const bool still_open = sqlite3_get_autocommit(connection) == 0;
-  if (still_open) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (reader_) {
+    sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+    database_.give_back(reader_);
+  } else if (!left_) {
+    sqlite3_exec(connection_, "ROLLBACK TO one_write; RELEASE one_write", nullptr, nullptr, nullptr);
+    database_.leave_batch(turn_, false);
+  }
 }
 
-void Transaction::commit() { database_.run_script("COMMIT"); }
+void Transaction::commit() {
+  if (reader_) return;
+  Database::run_script(connection_, "RELEASE one_write");
+  ++database_.batch_writes_;
+  left_ = true;
+  database_.leave_batch(turn_, true);
+}
 
 }  // namespace backend

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -33,18 +36,46 @@ class Statement {
 
 /// A SQLite file that only its owner can read, used through Transactions. Faults are thrown as
 /// std::runtime_error.
+///
+/// Writes are made one at a time, but those that come while others are under way are put on disk together,
+/// with one flush. Reads have connections of their own, run side by side, and see only what is on disk.
 class Database {
  public:
+  using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
   /// Opens the file, or ":memory:", and creates the tables that are missing.
   explicit Database(const std::string& path);
 
  private:
   friend class Transaction;
 
-  void run_script(const char* sql);
+  void run_script(const char* sql) { run_script(writer_.get(), sql); }
+  static void run_script(sqlite3* connection, const char* sql);
+  bool has_column(const char* table, const char* column);
 
-  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
-  std::mutex mutex_;
+  /// Opens the batch of writes if none is open.
+  void join_batch();
+  /// Puts the batch on disk unless another write is waiting to join it. With `wait`, returns only once the
+  /// batch is on disk, and throws if it could not be stored.
+  void leave_batch(std::unique_lock<std::mutex>& turn, bool wait);
+
+  /// A reader that no transaction is using, waiting for one if need be; null for ":memory:".
+  sqlite3* take_reader();
+  void give_back(sqlite3* reader);
+
+  Connection writer_;
+  std::vector<Connection> readers_;  ///< None for ":memory:", where the writer reads too.
+  std::vector<sqlite3*> idle_readers_;
+  std::mutex write_turn_;
+  std::mutex read_turn_;
+  std::condition_variable reader_idle_;
+  std::condition_variable stored_;
+  std::atomic<int> writers_waiting_ = 0;
+  bool batch_open_ = false;
+  int batch_writes_ = 0;
+  std::uint64_t batch_ = 0;    ///< The batch open, or the last one.
+  std::uint64_t durable_ = 0;  ///< The last batch that is on disk, or that failed.
+  std::uint64_t failed_ = 0;   ///< The last batch that could not be stored.
 };
 
 /// One thread's turn at the database. What it writes is on disk after commit(), and undone without it.
@@ -57,7 +88,7 @@ class Transaction {
 
   template <typename... Parameters>
   Statement query(const char* sql, const Parameters&... parameters) {
-    Statement statement(database_.connection_.get(), sql);
+    Statement statement(connection_, sql);
     int index = 0;
     (statement.bind(++index, parameters), ...);
     return statement;
@@ -72,7 +103,10 @@ class Transaction {
 
  private:
   Database& database_;
-  std::lock_guard<std::mutex> turn_;
+  sqlite3* const reader_;  ///< For a read, unless the database is in memory.
+  std::unique_lock<std::mutex> turn_;
+  sqlite3* connection_ = nullptr;
+  bool left_ = false;
 };
 
 }  // namespace backend

@@ -1,50 +1,193 @@
 #include "backend/http_server.h"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
 
-#include <chrono>
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "backend/refusal.h"
 
 namespace backend {
 namespace {
 
-using Handled = httplib::Server::HandlerResponse;
+using Clock = std::chrono::steady_clock;
 
-std::unique_ptr<httplib::Server> make_server(const Endpoint& endpoint) {
-  if (endpoint.certificate.empty()) return std::make_unique<httplib::Server>();
-  auto server =
-      std::make_unique<httplib::SSLServer>(endpoint.certificate.c_str(), endpoint.private_key.c_str());
-  if (!server->is_valid()) throw std::runtime_error("can't use the certificate and key");
-  return server;
+constexpr unsigned kMaxConnections = 10'000;
+/// Players behind one carrier's address share it, and each has at most a request or two under way.
+constexpr unsigned kMaxConnectionsPerAddress = 64;
+/// Each connection's whole memory: its request line and headers (about 8 KiB of them) and its body as
+/// it comes. Whatever is larger is turned down with a 431, or the connection is closed.
+constexpr std::size_t kConnectionMemory = 12 * 1024;
+constexpr unsigned kIdleSeconds = 10;
+constexpr auto kSweepInterval = std::chrono::milliseconds{50};
+/// A worker spends most of its time waiting for the disk, and the writes that wait together are flushed
+/// together, so there are more of them than there are cores.
+constexpr unsigned kWorkers = 32;
+
+/// A connection, from its first byte until it closes. Each carries a single request.
+struct Connection {
+  int socket = -1;
+  Clock::time_point opened = Clock::now();
+  bool arrived = false;  ///< Its request has come whole, and the arrival deadline no longer applies.
+  bool cut = false;
+};
+
+/// A request from its headers to its answer.
+struct Exchange {
+  Request request;
+  std::string body;  ///< As sent, perhaps compressed.
+  bool compressed = false;
+  bool too_large = false;
+  std::optional<Response> response;  ///< Set before the connection is resumed.
+};
+
+std::string read_file(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("can't read " + path);
+  return {std::istreambuf_iterator<char>(file), {}};
 }
 
-void reply(httplib::Response& http, const Response& response) {
+/// The body of a gzip or deflate stream, or nothing if it is broken or longer than a body may be.
+std::optional<std::string> inflated(const std::string& compressed) {
+  z_stream stream{};
+  constexpr int kAnyHeader = 15 + 32;
+  if (inflateInit2(&stream, kAnyHeader) != Z_OK) return std::nullopt;
+  std::string body(kMaxBodySize + 1, '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+  stream.avail_in = static_cast<uInt>(compressed.size());
+  stream.next_out = reinterpret_cast<Bytef*>(body.data());
+  stream.avail_out = static_cast<uInt>(body.size());
+  const int result = inflate(&stream, Z_FINISH);
+  body.resize(stream.total_out);
+  inflateEnd(&stream);
+  if (result != Z_STREAM_END || body.size() > kMaxBodySize) return std::nullopt;
+  return body;
+}
+
+std::string header(MHD_Connection* connection, const char* name) {
+  const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+  return value ? value : "";
+}
+
+std::string address_of(MHD_Connection* connection) {
+  const sockaddr* address =
+      MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+  char text[INET6_ADDRSTRLEN] = "";
+  if (address->sa_family == AF_INET)
+    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
+  else if (address->sa_family == AF_INET6)
+    inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text, sizeof text);
+  return text;
+}
+
+Connection& connection_of(MHD_Connection* connection) {
+  return *static_cast<Connection*>(
+      MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+}
+
+MHD_Result reply(MHD_Connection* connection, const Response& response) {
   if (response.status >= 500) std::fprintf(stderr, "%s\n", response.body.c_str());
-  http.status = response.status;
-  http.set_content(response.body, "application/json");
+  MHD_Response* http = MHD_create_response_from_buffer(
+      response.body.size(), const_cast<char*>(response.body.data()), MHD_RESPMEM_MUST_COPY);
+  MHD_add_response_header(http, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
+  MHD_add_response_header(http, MHD_HTTP_HEADER_CONNECTION, "close");
+  const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(response.status), http);
+  MHD_destroy_response(http);
+  return queued;
 }
 
-/// Turns down, before its body is read, whatever is not a plain POST.
-Handled screen(const httplib::Request& http, httplib::Response& answer) {
-  if (http.method == "POST" && !http.is_multipart_form_data()) return Handled::Unhandled;
-  reply(answer, Refusal(kBadRequest, "a request is a POST of JSON").response());
-  return Handled::Handled;
+MHD_Result refuse(MHD_Connection* connection, Reason reason, const std::string& message) {
+  return reply(connection, Refusal(reason, message).response());
 }
 
-Response serve(Backend& backend, const httplib::Request& http, const httplib::ContentReader& read_body) {
-  Request request{http.path, http.get_header_value(kClientIdHeader),
-                  http.get_header_value(kClientTokenHeader), http.get_header_value(kSessionHeader), ""};
-  // Counted here, since the library's own limit misses a chunked or compressed body.
-  const bool whole = read_body([&](const char* data, std::size_t size) {
-    return request.body.append(data, size).size() <= kMaxBodySize;
-  });
-  if (!whole && request.body.size() <= kMaxBodySize)
-    return Refusal(kBadRequest, "the body is cut short").response();
-  return backend.handle(request);
+/// The listening socket, bound to the endpoint's address and port alone.
+int listening_socket(const Endpoint& endpoint) {
+  addrinfo hints{};
+  hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  const std::string port = std::to_string(endpoint.port);
+  if (getaddrinfo(endpoint.host.c_str(), port.c_str(), &hints, &found) == 0) {
+    for (const addrinfo* address = found; address; address = address->ai_next) {
+      const int listener = socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC, 0);
+      if (listener < 0) continue;
+      const int yes = 1;
+      setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+      if (bind(listener, address->ai_addr, address->ai_addrlen) == 0 && listen(listener, SOMAXCONN) == 0) {
+        freeaddrinfo(found);
+        return listener;
+      }
+      close(listener);
+    }
+    freeaddrinfo(found);
+  }
+  throw std::runtime_error("can't listen on " + endpoint.host + ":" + port);
 }
+
+int port_of(int listener) {
+  sockaddr_storage address{};
+  socklen_t size = sizeof address;
+  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+  const auto* as_ipv4 = reinterpret_cast<const sockaddr_in*>(&address);
+  const auto* as_ipv6 = reinterpret_cast<const sockaddr_in6*>(&address);
+  return ntohs(address.ss_family == AF_INET6 ? as_ipv6->sin6_port : as_ipv4->sin_port);
+}
+
+/// Threads that run jobs in the order they come.
+class Workers {
+ public:
+  explicit Workers(unsigned count) {
+    for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this](std::stop_token stop) { work(stop); });
+  }
+
+  void post(std::function<void()> job) {
+    {
+      const std::lock_guard lock(mutex_);
+      jobs_.push_back(std::move(job));
+    }
+    posted_.notify_one();
+  }
+
+  /// Runs the jobs already posted, and then ends the threads.
+  void finish() {
+    for (std::jthread& thread : threads_) thread.request_stop();
+    threads_.clear();
+  }
+
+ private:
+  void work(std::stop_token stop) {
+    for (;;) {
+      std::unique_lock lock(mutex_);
+      if (!posted_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
+      const std::function<void()> job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      job();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable_any posted_;
+  std::deque<std::function<void()>> jobs_;
+  std::vector<std::jthread> threads_;
+};
 
 }  // namespace
 
@@ -54,45 +197,173 @@ bool is_loopback(const std::string& host) {
          (inet_pton(AF_INET, host.c_str(), &ipv4) == 1 && ntohl(ipv4.s_addr) >> 24 == 127);
 }
 
-HttpServer::HttpServer(Backend& backend, const Endpoint& endpoint) : server_(make_server(endpoint)) {
+/// The library's daemon and what it calls back into.
+class HttpServer::Daemon {
+ public:
+  Daemon(Backend& backend, const Endpoint& endpoint, int listener)
+      : backend_(backend), deadline_(endpoint.arrival_deadline) {
+    unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
+    std::vector<MHD_OptionItem> options = {
+        {MHD_OPTION_LISTEN_SOCKET, listener, nullptr},
+        {MHD_OPTION_CONNECTION_LIMIT, intptr_t{kMaxConnections}, nullptr},
+        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, intptr_t{kMaxConnectionsPerAddress}, nullptr},
+        {MHD_OPTION_CONNECTION_MEMORY_LIMIT, intptr_t{kConnectionMemory}, nullptr},
+        {MHD_OPTION_CONNECTION_TIMEOUT, intptr_t{kIdleSeconds}, nullptr},
+        {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Daemon::on_connection), this},
+        {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Daemon::on_completed), this},
+    };
+    if (!endpoint.certificate.empty()) {
+      if (MHD_is_feature_supported(MHD_FEATURE_TLS) != MHD_YES)
+        throw std::runtime_error("this server was built without TLS");
+      certificate_ = read_file(endpoint.certificate);
+      private_key_ = read_file(endpoint.private_key);
+      flags |= MHD_USE_TLS;
+      options.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, certificate_.data()});
+      options.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, private_key_.data()});
+    }
+    options.push_back({MHD_OPTION_END, 0, nullptr});
+
+    daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, &Daemon::on_request, this, MHD_OPTION_ARRAY,
+                               options.data(), MHD_OPTION_END);
+    if (!daemon_) {
+      close(listener);
+      throw std::runtime_error("can't serve with that certificate and key");
+    }
+    sweeper_ = std::jthread([this](std::stop_token stop) { sweep(stop); });
+  }
+
+  ~Daemon() {
+    const MHD_socket listener = MHD_quiesce_daemon(daemon_);
+    if (listener != MHD_INVALID_SOCKET) close(listener);
+    sweeper_ = {};
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;  // Whatever arrives now is answered on the library's thread.
+    }
+    workers_.finish();
+    MHD_stop_daemon(daemon_);
+  }
+
+ private:
+  static void on_connection(void* self, MHD_Connection* connection, void** context,
+                            MHD_ConnectionNotificationCode code) {
+    static_cast<Daemon*>(self)->notice(connection, reinterpret_cast<Connection**>(context), code);
+  }
+
+  void notice(MHD_Connection* connection, Connection** context, MHD_ConnectionNotificationCode code) {
+    const std::lock_guard lock(mutex_);
+    if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+      *context =
+          new Connection{MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd};
+      connections_.insert(*context);
+    } else {
+      connections_.erase(*context);
+      delete *context;
+    }
+  }
+
+  static void on_completed(void*, MHD_Connection*, void** exchange, MHD_RequestTerminationCode) {
+    delete static_cast<Exchange*>(*exchange);
+  }
+
+  static MHD_Result on_request(void* self, MHD_Connection* connection, const char* path, const char* method,
+                               const char*, const char* data, size_t* size, void** exchange) {
+    return static_cast<Daemon*>(self)->answer(connection, path, method, data, *size,
+                                              reinterpret_cast<Exchange**>(exchange));
+  }
+
+  /// Called when the headers have come, with each piece of the body, at its end, and once more when the
+  /// backend has answered.
+  MHD_Result answer(MHD_Connection* connection, const char* path, const char* method, const char* data,
+                    size_t& size, Exchange** exchange) {
+    if (!*exchange) return begin(connection, path, method, exchange);
+    Exchange& request = **exchange;
+    if (request.response) return reply(connection, *request.response);
+    if (size > 0) {
+      request.too_large = request.too_large || request.body.size() + size > kMaxBodySize;
+      if (!request.too_large) request.body.append(data, size);
+      size = 0;
+      return MHD_YES;
+    }
+    if (request.too_large) return refuse(connection, kTooLarge, "the body is too large");
+    if (request.compressed) {
+      std::optional<std::string> body = inflated(request.body);
+      if (!body) return refuse(connection, kTooLarge, "the body is too large or broken");
+      request.body = std::move(*body);
+    }
+    return dispatch(connection, request);
+  }
+
+  /// Turns down, before its body is read, whatever is not a plain POST.
+  MHD_Result begin(MHD_Connection* connection, const char* path, const std::string& method,
+                   Exchange** exchange) {
+    const std::string type = header(connection, MHD_HTTP_HEADER_CONTENT_TYPE);
+    const std::string encoding = header(connection, MHD_HTTP_HEADER_CONTENT_ENCODING);
+    if (method != MHD_HTTP_METHOD_POST || type.starts_with("multipart/form-data"))
+      return refuse(connection, kBadRequest, "a request is a POST of JSON");
+    if (!encoding.empty() && encoding != "identity" && encoding != "gzip" && encoding != "deflate")
+      return refuse(connection, kBadRequest, "a body is sent plain, gzipped or deflated");
+    *exchange =
+        new Exchange{.request = {path, header(connection, kClientIdHeader),
+                                 header(connection, kClientTokenHeader), header(connection, kSessionHeader),
+                                 "", address_of(connection), connection_of(connection).opened},
+                     .body = "",
+                     .compressed = !encoding.empty() && encoding != "identity",
+                     .too_large = false,
+                     .response = std::nullopt};
+    return MHD_YES;
+  }
+
+  /// Hands a request that has come whole to a worker, so that no hash or write holds up the others.
+  MHD_Result dispatch(MHD_Connection* connection, Exchange& request) {
+    const std::lock_guard lock(mutex_);
+    connection_of(connection).arrived = true;
+    request.request.body = std::move(request.body);
+    if (stopping_) return reply(connection, backend_.handle(request.request));
+    MHD_suspend_connection(connection);
+    workers_.post([this, connection, &request] {
+      request.response = backend_.handle(request.request);
+      MHD_resume_connection(connection);
+    });
+    return MHD_YES;
+  }
+
+  /// Cuts each connection whose request has not come whole by its deadline, however busy it has been.
+  void sweep(std::stop_token stop) {
+    std::mutex unused;
+    std::condition_variable_any never;
+    for (std::unique_lock nap(unused); !stop.stop_requested();
+         never.wait_for(nap, stop, kSweepInterval, [] { return false; })) {
+      const std::lock_guard lock(mutex_);
+      const auto too_old = Clock::now() - deadline_;
+      for (Connection* connection : connections_)
+        if (!connection->arrived && !connection->cut && connection->opened < too_old) {
+          shutdown(connection->socket, SHUT_RDWR);
+          connection->cut = true;
+        }
+    }
+  }
+
+  Backend& backend_;
+  const std::chrono::milliseconds deadline_;
+  std::string certificate_;
+  std::string private_key_;
+  std::mutex mutex_;
+  std::set<Connection*> connections_;
+  bool stopping_ = false;
+  Workers workers_{kWorkers};
+  MHD_Daemon* daemon_ = nullptr;
+  std::jthread sweeper_;
+};
+
+HttpServer::HttpServer(Backend& backend, const Endpoint& endpoint) {
   if (endpoint.certificate.empty() && !is_loopback(endpoint.host))
     throw std::runtime_error("plain http is only for loopback: give --cert and --key");
-  server_->set_tcp_nodelay(true);
-  server_->set_keep_alive_max_count(1);  // An idle connection would hold one of the few threads.
-  server_->set_pre_routing_handler(screen);
-  server_->Post(".*", [&backend](const httplib::Request& http, httplib::Response& answer,
-                                 const httplib::ContentReader& read_body) {
-    reply(answer, serve(backend, http, read_body));
-  });
-  bind(endpoint);
-  listening_ = std::async(std::launch::async, [this] { server_->listen_after_bind(); });
+  const int listener = listening_socket(endpoint);
+  port_ = port_of(listener);
+  daemon_ = std::make_unique<Daemon>(backend, endpoint, listener);
 }
 
-HttpServer::~HttpServer() {
-  // A stop that comes before the listening has begun is ignored.
-  while (!server_->is_running())
-    if (listening_.wait_for(std::chrono::milliseconds{1}) == std::future_status::ready) return;
-  server_->stop();
-  listening_.wait();
-}
-
-void HttpServer::bind(const Endpoint& endpoint) {
-  // The library's own options would let a second server share the port unnoticed.
-  int listener = -1;
-  server_->set_socket_options([&listener](int socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    listener = socket;
-  });
-  if (endpoint.port == 0)
-    port_ = server_->bind_to_any_port(endpoint.host);
-  else if (server_->bind_to_port(endpoint.host, endpoint.port))
-    port_ = endpoint.port;
-  server_->set_socket_options(nullptr);
-
-  if (port_ <= 0)
-    throw std::runtime_error("can't listen on " + endpoint.host + ":" + std::to_string(endpoint.port));
-  listen(listener, SOMAXCONN);  // Its queue of five would make a burst of players wait a second.
-}
+HttpServer::~HttpServer() = default;
 
 }  // namespace backend

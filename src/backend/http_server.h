@@ -1,14 +1,10 @@
 #pragma once
 
-#include <future>
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "backend/backend.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace backend {
 
@@ -21,9 +17,12 @@ struct Endpoint {
   int port = 0;  ///< 0 picks a free one.
   std::string certificate{};
   std::string private_key{};
+  /// From a connection's first byte to the end of its request's body; then it is cut.
+  std::chrono::milliseconds arrival_deadline = std::chrono::seconds{10};
 };
 
-/// Serves a backend over HTTP or HTTPS, on threads of its own, for as long as it lives.
+/// Serves a backend over HTTP or HTTPS to strangers: one thread watches every connection, and a few
+/// others run the requests that have arrived whole. Slow, idle, greedy or crowding clients are cut.
 class HttpServer {
  public:
   /// Throws std::runtime_error if the address or the certificate can't be used.
@@ -34,11 +33,10 @@ class HttpServer {
   int port() const { return port_; }
 
  private:
-  void bind(const Endpoint& endpoint);
+  class Daemon;
 
-  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<Daemon> daemon_;
   int port_ = 0;
-  std::future<void> listening_;
 };
 
 }  // namespace backend

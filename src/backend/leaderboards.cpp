@@ -42,7 +42,7 @@ std::optional<int> rank_of(Transaction& transaction, int user, const std::string
 void Leaderboards::update(int user, const std::map<std::string, double>& values, bool overwrite) {
   Transaction transaction(database_, Transaction::kWrite);
   for (const auto& [statistic, value] : values) {
-    check_statistic_name(statistic);
+    check_statistic(statistic, value);
     transaction.run(
         "INSERT INTO statistics (name, user, value) VALUES (?1, ?2, ?3) "
         "ON CONFLICT DO UPDATE SET value = ?3 WHERE ?4 OR value < ?3",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -17,8 +18,10 @@ struct Request {
   std::string path;
   std::string client_id;
   std::string client_token;
-  std::string session;  ///< The login's token, or empty.
-  std::string body;     ///< A JSON object.
+  std::string session;    ///< The login's token, or empty.
+  std::string body;       ///< A JSON object.
+  std::string address{};  ///< The client's IP address; empty when the backend is embedded.
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();  ///< Its first byte.
 };
 
 /// A request that carries this build's client id and token.

@@ -22,9 +22,11 @@ inline constexpr Reason kWrongNameOrPassword{401, "wrong_name_or_password"};
 inline constexpr Reason kNoSession{401, "no_session"};
 inline constexpr Reason kForbidden{403, "forbidden"};
 inline constexpr Reason kNotFound{404, "not_found"};
+inline constexpr Reason kTooLate{408, "too_late"};
 inline constexpr Reason kNameTaken{409, "name_taken"};
 inline constexpr Reason kTooLarge{413, "too_large"};
 inline constexpr Reason kTooManyAttempts{429, "too_many_attempts"};
+inline constexpr Reason kTooManyRegistrations{429, "too_many_registrations"};
 inline constexpr Reason kServerFault{500, "server_fault"};
 
 /// Thrown to turn a request down. The message is sent to the client and never quotes the request.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -30,6 +31,7 @@ class Call {
   }
 
   const std::string& session() const { return request_.session; }
+  const std::string& address() const { return request_.address; }
   /// Turns the request down unless it has a session.
   int user() const { return store_.accounts.authenticate(session()); }
 
@@ -70,8 +72,8 @@ Json describe_login(Store& store, const Login& login) {
 
 Json register_user(Store& store, const Call& call) {
   const Date born{call.integer("birth_year"), call.integer("birth_month"), call.integer("birth_day")};
-  return describe_login(store,
-                        store.accounts.register_user(call.text("nickname"), call.text("password"), born));
+  return describe_login(store, store.accounts.register_user(call.text("nickname"), call.text("password"),
+                                                            born, call.address()));
 }
 
 Json log_in(Store& store, const Call& call) {
@@ -119,19 +121,22 @@ Json increment_bank(Store& store, const Call& call) {
 struct Route {
   std::string_view path;
   Json (*run)(Store&, const Call&);
+  bool writes = false;
 };
 
+constexpr bool kWrites = true;
+
 constexpr Route kRoutes[] = {
-    {"/v1/register", register_user},
+    {"/v1/register", register_user, kWrites},
     {"/v1/login", log_in},
-    {"/v1/logout", log_out},
+    {"/v1/logout", log_out, kWrites},
     {"/v1/user", current_user},
-    {"/v1/user/save", save_user_keys},
-    {"/v1/statistics/update", update_statistics},
+    {"/v1/user/save", save_user_keys, kWrites},
+    {"/v1/statistics/update", update_statistics, kWrites},
     {"/v1/statistics/top", top_entries},
     {"/v1/statistics/around", entries_around},
     {"/v1/bank/query", query_bank},
-    {"/v1/bank/increment", increment_bank},
+    {"/v1/bank/increment", increment_bank, kWrites},
 };
 
 }  // namespace
@@ -139,6 +144,8 @@ constexpr Route kRoutes[] = {
 std::string route(Store& store, const Request& request) {
   const Route* found = std::ranges::find(kRoutes, request.path, &Route::path);
   if (found == std::end(kRoutes)) throw Refusal(kNotFound, "no such route");
+  if (found->writes && std::chrono::steady_clock::now() - request.started > store.write_deadline)
+    throw Refusal(kTooLate, "the request took too long to arrive, so nothing was written");
   return found->run(store, Call(store, request)).dump();
 }
 

@@ -11,12 +11,17 @@ namespace backend {
 /// Everything the backend keeps, in one database.
 struct Store {
   explicit Store(const Options& options)
-      : database(options.database), accounts(database, options), leaderboards(database), bank(database) {}
+      : database(options.database),
+        accounts(database, options),
+        leaderboards(database),
+        bank(database),
+        write_deadline(options.write_deadline) {}
 
   Database database;
   Accounts accounts;
   Leaderboards leaderboards;
   Bank bank;
+  const std::chrono::milliseconds write_deadline;
 };
 
 }  // namespace backend

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -46,6 +48,11 @@ bool is_past_day(Date date) {
   return calendar_day.ok() && sys_days{calendar_day} <= floor<days>(system_clock::now() + kEarliestTimeZone);
 }
 
+const Statistic* board_named(std::string_view name) {
+  const Statistic* statistic = std::ranges::find(kStatistics, name, &Statistic::name);
+  return statistic == std::end(kStatistics) ? nullptr : statistic;
+}
+
 }  // namespace
 
 void check_name(std::string_view name) {
@@ -69,8 +76,22 @@ void check_avatar(std::string_view avatar) {
   if (avatar.size() > 512) throw Refusal(kBadRequest, "an avatar has at most 512 bytes");
 }
 
-void check_statistic_name(std::string_view name) {
-  if (name.empty() || name.size() > 64) throw Refusal(kBadRequest, "a statistic's name has 1 to 64 bytes");
+void check_statistic(std::string_view name, double value) {
+  const Statistic* statistic = board_named(name);
+  if (!statistic) throw Refusal(kBadRequest, "no board has that statistic");
+  if (!(statistic->lowest <= value && value <= statistic->highest))
+    throw Refusal(kBadRequest, "that value is beyond what the game can make");
+}
+
+double within_board(std::string_view name, double value) {
+  const Statistic* statistic = board_named(name);
+  if (!statistic || std::isnan(value)) return value;
+  return std::clamp(value, statistic->lowest, statistic->highest);
+}
+
+void check_increment(double amount) {
+  if (!(std::abs(amount) <= kMaxMoney))
+    throw Refusal(kBadRequest, "an increment is at most what one player can hold");
 }
 
 }  // namespace backend

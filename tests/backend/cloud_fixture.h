@@ -17,6 +17,8 @@
 inline constexpr char kPassword[] = "correct horse";
 inline constexpr online::BirthDate kBorn{2000, 2, 29};
 inline constexpr double kOpeningPool = 1e9;
+inline constexpr char kMoney[] = "Player_PaiHangBang";
+inline constexpr char kTax[] = "Player_Rongyu";
 
 inline online::Session join(online::CloudClient& client, const std::string& nickname) {
   return client.register_user(nickname, kPassword, kBorn);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <thread>
 
+#include "backend/database.h"
+#include "backend/secrets.h"
 #include "cloud_fixture.h"
 #include "server_process.h"
 
@@ -55,6 +57,44 @@ TEST_P(Contract, RegistrationSaysWhatIsWrong) {
   EXPECT_FAILS(client_.log_in("a", kPassword), kWrongNameOrPassword);
 }
 
+TEST_P(Contract, ASessionEndsAfterThirtyDaysUnused) {
+  using namespace std::chrono;
+  const Session stale = join(client_, "a");
+  const Session recent = client_.log_in("a", kPassword);
+  backend::Database database(database_);
+  const auto now = duration<double>(system_clock::now().time_since_epoch()).count();
+  const auto last_used = [&](const Session& session) {
+    backend::Transaction transaction(database, backend::Transaction::kRead);
+    auto row = transaction.query("SELECT last_used FROM sessions WHERE token_hash = ?",
+                                 backend::hash_token(session.token));
+    return row.next() ? row.real(0) : 0;
+  };
+  const auto unused_for = [&](const Session& session, double days) {
+    backend::Transaction transaction(database, backend::Transaction::kWrite);
+    transaction.run("UPDATE sessions SET last_used = ? WHERE token_hash = ?", now - days * 86400,
+                    backend::hash_token(session.token));
+    transaction.commit();
+  };
+  unused_for(stale, 30.01);
+  unused_for(recent, 29.9);
+
+  EXPECT_FAILS(client_.current_user(stale.token), kNoSession);
+  EXPECT_EQ(client_.current_user(recent.token), recent.user);
+  EXPECT_GT(last_used(recent), now - 60) << "its use is written down, for thirty days more";
+  client_.log_in("a", kPassword);
+  EXPECT_EQ(last_used(stale), 0) << "a login clears away the sessions that have run out";
+}
+
+TEST_P(Contract, AUserHoldsTenSessionsAtMost) {
+  std::vector<Session> sessions{join(client_, "a")};
+  const Session other = join(client_, "b");
+  for (int i = 0; i < 10; ++i) sessions.push_back(client_.log_in("a", kPassword));
+  EXPECT_FAILS(client_.current_user(sessions[0].token), kNoSession);
+  for (std::size_t i = 1; i < sessions.size(); ++i)
+    EXPECT_EQ(client_.current_user(sessions[i].token), sessions[0].user) << i;
+  EXPECT_EQ(client_.current_user(other.token), other.user);
+}
+
 TEST_P(Contract, FiveWrongPasswordsLockThatAccountAlone) {
   join(client_, "a");
   join(client_, "b");
@@ -80,27 +120,27 @@ TEST_P(Contract, AUserSavesOnlyTheirOwnWritableKeys) {
 TEST_P(Contract, TwoClientsSeeEachOtherOnABoard) {
   CloudClient other = connect();
   const std::string a = join(client_, "a").token, b = join(other, "b").token, c = join(other, "c").token;
-  other.update_statistics(c, {{"money", -5}});
-  other.update_statistics(b, {{"money", 1e16 + 2}, {"tax", 1}});
-  client_.update_statistics(a, {{"money", -5}});
+  other.update_statistics(c, {{kMoney, -5}});
+  other.update_statistics(b, {{kMoney, 1e16}, {kTax, 1}});
+  client_.update_statistics(a, {{kMoney, -5}});
   other.save_user_keys(b, {{"username", "首富"}});
 
-  const Board board{{0, 1e16 + 2, "首富"}, {1, -5, "a"}, {2, -5, "c"}};
-  EXPECT_EQ(client_.top_entries("money", 0, 100), board);
-  EXPECT_EQ(other.top_entries("money", 1, 1), Board{board[1]});
-  EXPECT_EQ(client_.entries_around(a, "money", 1), Board{board[1]});
-  EXPECT_EQ(other.entries_around(c, "money", 1), Board{board[2]});
-  EXPECT_EQ(client_.entries_around(a, "money", 3), board);
-  EXPECT_EQ(other.entries_around(b, "money", 3), board);
-  EXPECT_EQ(client_.entries_around(a, "tax", 1), Board{});
+  const Board board{{0, 1e16, "首富"}, {1, -5, "a"}, {2, -5, "c"}};
+  EXPECT_EQ(client_.top_entries(kMoney, 0, 100), board);
+  EXPECT_EQ(other.top_entries(kMoney, 1, 1), Board{board[1]});
+  EXPECT_EQ(client_.entries_around(a, kMoney, 1), Board{board[1]});
+  EXPECT_EQ(other.entries_around(c, kMoney, 1), Board{board[2]});
+  EXPECT_EQ(client_.entries_around(a, kMoney, 3), board);
+  EXPECT_EQ(other.entries_around(b, kMoney, 3), board);
+  EXPECT_EQ(client_.entries_around(a, kTax, 1), Board{});
   EXPECT_EQ(client_.top_entries("unused", 0, 100), Board{});
 }
 
 TEST_P(Contract, ABoardKeepsTheHighestValueUnlessOverwritten) {
   const std::string token = join(client_, "a").token;
   const auto after = [&](double value, bool overwrite) {
-    client_.update_statistics(token, {{"money", value}}, overwrite);
-    return client_.top_entries("money", 0, 1).at(0).value;
+    client_.update_statistics(token, {{kMoney, value}}, overwrite);
+    return client_.top_entries(kMoney, 0, 1).at(0).value;
   };
   EXPECT_EQ(after(10, false), 10);
   EXPECT_EQ(after(5, false), 10);
@@ -123,8 +163,34 @@ TEST_P(Contract, OnlyThePoolChangesAndItStaysFinite) {
   EXPECT_THAT((std::vector{bank.Zixun1, bank.Zixun2, bank.Zixun3}), testing::Each(testing::Ne("")));
   EXPECT_TRUE(client_.query_bank("' OR 1=1 --").empty());
 
-  deposit(client_, token, Limits::max());
-  EXPECT_FAILS(deposit(client_, token, Limits::max()), kBadRequest);
+  deposit(client_, token, -1e16);
+  for (const double amount : {-1e16 - 2, Limits::max(), Limits::lowest()})
+    EXPECT_FAILS(deposit(client_, token, amount), kBadRequest) << amount;
+  EXPECT_EQ(pool(client_), kOpeningPool - 0.5 - 1e16);
+}
+
+TEST_P(Contract, ABoardTakesOnlyWhatTheGameCanMake) {
+  using Limits = std::numeric_limits<double>;
+  const std::string token = join(client_, "a").token;
+  const struct {
+    std::string statistic;
+    double value;
+  } refused[] = {
+      {kMoney, 1e16 + 2},
+      {kMoney, -1e16 - 2},
+      {kMoney, Limits::max()},
+      {kMoney, Limits::quiet_NaN()},
+      {kTax, -1},
+      {kTax, 1.01e20},
+      {"money", 1},
+      {"", 1},
+  };
+  for (const auto& [statistic, value] : refused)
+    EXPECT_FAILS(client_.update_statistics(token, {{statistic, value}}), kBadRequest) << statistic << value;
+  EXPECT_TRUE(client_.top_entries(kMoney, 0, 100).empty());
+
+  client_.update_statistics(token, {{kMoney, -1e16}, {kTax, 1e20}, {"Player_Gongchang", 1e16}});
+  EXPECT_EQ(client_.top_entries(kTax, 0, 1).at(0).value, 1e20);
 }
 
 TEST_P(Contract, EveryWriteNeedsASession) {
@@ -146,6 +212,23 @@ TEST_P(Contract, ConcurrentIncrementsSumExactly) {
     });
   players.clear();
   EXPECT_EQ(pool(client_), kOpeningPool + 20 * 36);
+}
+
+TEST_P(Contract, AWriteTurnedDownUndoesOnlyItselfAmongOthers) {
+  const Session own = join(client_, "a");
+  const std::string other = join(client_, "b").token;
+  std::vector<std::jthread> players;
+  for (int player = 0; player < 8; ++player)
+    players.emplace_back([&, player] {
+      for (int i = 0; i < 20; ++i)
+        if (player % 2)
+          deposit(client_, own.token, 1);
+        else
+          EXPECT_FAILS(client_.save_user_keys(other, {{"avatar", "cat"}, {"username", "a"}}), kNameTaken);
+    });
+  players.clear();
+  EXPECT_EQ(pool(client_), kOpeningPool + 4 * 20);
+  EXPECT_EQ(client_.current_user(other).avatar, "");
 }
 
 TEST_P(Contract, TheFilesArePrivateAndHoldNoSecret) {

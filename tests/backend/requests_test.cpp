@@ -1,6 +1,7 @@
 // Requests that the game's own client would never make.
 
 #include "backend/backend.h"
+#include "backend/database.h"
 #include "cloud_fixture.h"
 
 namespace backend {
@@ -51,6 +52,20 @@ TEST_F(Requests, TheClientIdAndTokenAreChecked) {
   EXPECT_EQ(status_for(settings::kClientId, settings::kClientToken), 200);
   EXPECT_EQ(status_for("another", settings::kClientToken), 401);
   EXPECT_EQ(status_for(settings::kClientId, ""), 401);
+}
+
+TEST_F(Requests, AFileFromBeforeSessionsRanOutKeepsItsSessions) {
+  {
+    Database database(database_);
+    Transaction transaction(database, Transaction::kWrite);
+    transaction.run("DROP INDEX sessions_by_use");
+    transaction.run("DROP INDEX sessions_of_user");
+    transaction.run("ALTER TABLE sessions DROP COLUMN last_used");
+    transaction.commit();
+  }
+  online::CloudClient upgraded(online::embedded_transport(options_));
+  EXPECT_EQ(upgraded.current_user(token_).nickname, "a");
+  EXPECT_NO_THROW(join(upgraded, "b"));
 }
 
 TEST_F(Requests, ALockoutRunsOut) {

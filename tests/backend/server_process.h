@@ -14,6 +14,7 @@ class ServerProcess {
   ServerProcess(const ServerProcess&) = delete;
 
   const std::string& url() const { return url_; }
+  pid_t pid() const { return process_; }
   /// Sends the signal and returns the process's wait status.
   int stop(int signal);
 

@@ -1,5 +1,10 @@
 #include "life_online/rankings.h"
 
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "backend/database.h"
 #include "life_online/leaderboards.h"
 #include "support/game_test.h"
 
@@ -48,6 +53,29 @@ TEST_F(RankingsTest, BoardsShowTheUploadAndDropLateAnswers) {
   tap("YunPaihang.YunPaihangbang_Laolai");
   wait_for_cloud();
   EXPECT_TRUE(shows_text("榜上还没有人"));
+}
+
+TEST_F(RankingsTest, AFigureBeyondAnyGameStillFitsItsRow) {
+  restart_with([](PlayerData& saved) { saved.Player_Money = 1; });
+  wait_for_cloud();
+  {
+    // As a backend that took any figure may have stored.
+    backend::Database cloud(folder.path() + "/online.sqlite");
+    backend::Transaction transaction(cloud, backend::Transaction::kWrite);
+    transaction.run("UPDATE statistics SET value = ?", std::numeric_limits<double>::max());
+    transaction.run("UPDATE bank SET Money2 = ?", std::numeric_limits<double>::lowest());
+    transaction.commit();
+  }
+  tap({"PaiHangBang_Button.Open_Paihangbang", "players_tab"});
+  wait_for_cloud();
+  EXPECT_THAT(text("YunPaihang.Player_Money"), testing::StartsWith("￥179,769,313,486,231,570,814,527,423,"));
+  look_at("leaderboard_huge");
+
+  tap("close");
+  tap_text("地图");
+  tap_text("慈善中心");
+  wait_for_cloud();
+  look_at("charity_huge");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "platform/online/cloud.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <tuple>
 
+#include "backend/validation.h"
 #include "platform/engine/files.h"
 #include "platform/engine/guard.h"
 #include "platform/engine/log.h"
@@ -158,6 +160,8 @@ Cloud::Answer<> Cloud::save_user(User user) {
 }
 
 Cloud::Answer<> Cloud::update_statistics(Statistics statistics) {
+  // A figure beyond its board, as from a save made before money was capped, goes up as the board's bound.
+  for (auto& [name, value] : statistics) value = backend::within_board(name, value);
   return ask<engine::Done>([statistics = std::move(statistics)](CloudClient& client, StoredLogin& login) {
     client.update_statistics(login.token(), {statistics.begin(), statistics.end()});
   });

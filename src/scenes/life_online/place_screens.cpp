@@ -74,13 +74,24 @@ void charity_dialog() {
   dialog("慈善中心", into(charity.JuanzenPanel), {
       row({
           icon("charity", 110),
-          figure_tile("全体玩家共有的资金池", into(charity.MoneyNum).saying("—")).grow(),
+          wraps_when_long(figure_tile("全体玩家共有的资金池", into(charity.MoneyNum).saying("—"))).grow(),
       }).gap(20),
       white_card({news(into(charity.Zixun1)), news(into(charity.Zixun2)), news(into(charity.Zixun3))}).gap(18),
   });
 }
 
 }  // namespace
+
+kit::Node wraps_when_long(kit::Node figure) {
+  constexpr std::size_t kLongestSum = 40;  // In bytes; the tax board's bound with its prefix takes 37.
+  return figure.watch([](ui::Widget& shown) {
+    shown.for_each([](ui::Widget& widget) {
+      auto* text = dynamic_cast<ui::Text*>(&widget);
+      const bool wraps = text && text->text().size() > kLongestSum;
+      if (text && text->style().wraps != wraps) text->edit_style().wraps = wraps;
+    });
+  });
+}
 
 void build_place_screens() {
   hospital_dialog();

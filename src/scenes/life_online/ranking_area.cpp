@@ -1,6 +1,7 @@
 #include "life_online/leaderboards.h"
 #include "life_online/rankings.h"
 #include "scenes/kit/kit.h"
+#include "scenes/life_online/life_screens.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -28,7 +29,7 @@ Node company_row(int /*order*/) {
 }
 
 Node player_row(const Content& rank, const Content& name, const Content& value) {
-  return ranked(rank, {strong(name), label(value).flush_right().grow()});
+  return ranked(rank, {strong(name), wraps_when_long(label(value).flush_right()).grow()});
 }
 
 Node games_page(PaiHangBang_Button& local) {

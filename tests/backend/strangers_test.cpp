@@ -1,0 +1,235 @@
+// What a shared server must bear from clients that are not the game: the slow, the greedy and the crowd.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <thread>
+
+#include "cloud_fixture.h"
+#include "server_process.h"
+
+namespace online {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// A raw TCP connection from one of the loopback addresses to the server's port.
+class RawClient {
+ public:
+  RawClient(const std::string& url, const std::string& from) {
+    sockaddr_in source{AF_INET, 0, {}, {}};
+    inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+    EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&source), sizeof source), 0);
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    sockaddr_in server{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
+    connected_ = connect(socket_, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
+    const timeval patience{5, 0};  // Bounds every wait for the server below.
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  }
+  ~RawClient() { close(socket_); }
+  RawClient(const RawClient&) = delete;
+
+  /// False once the server has closed the connection.
+  bool send(std::string_view bytes) {
+    return connected_ && ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
+  }
+
+  /// Everything until the server closes the connection, or what came within the patience above.
+  std::string answer() {
+    std::string received;
+    char buffer[4096];
+    for (ssize_t size; (size = recv(socket_, buffer, sizeof buffer, 0)) > 0;) received.append(buffer, size);
+    return received;
+  }
+
+  /// Whether the server has closed the connection, by now.
+  bool is_cut() {
+    char byte;
+    return !connected_ || recv(socket_, &byte, 1, MSG_DONTWAIT | MSG_PEEK) >= 0 || errno != EAGAIN;
+  }
+
+ private:
+  int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+  bool connected_ = false;
+};
+
+/// The request line and headers, without the blank line that ends them.
+std::string request_head(const std::string& path, const std::string& session, std::size_t body_size,
+                         const std::string& more_headers = "") {
+  return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
+         "X-Client-Id: " + settings::kClientId + "\r\nX-Client-Token: " + settings::kClientToken +
+         "\r\nX-Session: " + session + "\r\nContent-Length: " + std::to_string(body_size) + "\r\n" +
+         more_headers;
+}
+
+int status_of(const std::string& answer) {
+  return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+}
+
+std::string reason_of(const std::string& answer) {
+  const std::size_t body = answer.find("\r\n\r\n");
+  if (body == std::string::npos) return "";
+  return nlohmann::json::parse(answer.substr(body + 4), nullptr, false).value("reason", "");
+}
+
+/// Posts a whole request at once from that address, and returns the answer.
+std::string post(const std::string& url, const std::string& from, const std::string& path,
+                 const std::string& session, const std::string& body, const std::string& more_headers = "") {
+  RawClient client(url, from);
+  client.send(request_head(path, session, body.size(), more_headers) + "\r\n" + body);
+  return client.answer();
+}
+
+std::string registration(const std::string& nickname) {
+  return nlohmann::json{{"nickname", nickname},
+                        {"password", kPassword},
+                        {"birth_year", kBorn.year},
+                        {"birth_month", kBorn.month},
+                        {"birth_day", kBorn.day}}
+      .dump();
+}
+
+/// A figure of the server's memory, in KiB, from /proc.
+long memory_of(const ServerProcess& server, const std::string& figure) {
+  std::ifstream status("/proc/" + std::to_string(server.pid()) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(figure + ":")) return std::stol(line.substr(figure.size() + 1));
+  return -1;
+}
+
+class Strangers : public CloudFixture {
+ protected:
+  ServerProcess server_{database_};
+  CloudClient client_{http_transport(server_.url())};
+};
+
+TEST_F(Strangers, HeadersAreBoundedAndCostNoMemory) {
+  const std::string token = join(client_, "a").token;
+  const std::string padding = "X-Pad: " + std::string(6000, 'x') + "\r\n";
+  const std::string normal = post(server_.url(), "127.0.0.1", "/v1/user", token, "{}", padding);
+  EXPECT_EQ(status_of(normal), 200) << "a request with 6 KB of headers is still served";
+
+  const long peak_before = memory_of(server_, "VmHWM");
+  const std::string line = "X-Pad: " + std::string(1000, 'x') + "\r\n";
+  std::string lines;
+  while (lines.size() < 64 * 1024) lines += line;
+  std::vector<std::jthread> attackers;
+  std::atomic<int> refused = 0;
+  for (int attacker = 0; attacker < 4; ++attacker)
+    attackers.emplace_back([&] {
+      RawClient client(server_.url(), "127.0.0.1");
+      bool open = client.send(request_head("/v1/bank/query", "", 2));
+      for (std::size_t sent = 0; open && sent < 64 << 20; sent += lines.size()) open = client.send(lines);
+      const std::string answer = client.answer();
+      if (answer.empty() || status_of(answer) == 431) ++refused;
+    });
+  attackers.clear();
+  EXPECT_EQ(refused, 4);
+  EXPECT_LT(memory_of(server_, "VmHWM") - peak_before, 8 * 1024) << "KiB";
+  EXPECT_EQ(pool(client_), kOpeningPool);
+}
+
+TEST_F(Strangers, SlowClientsStarveNobody) {
+  // 200 clients, from four addresses so that none is turned away, each dribbling a request a byte a second.
+  const std::string head = request_head("/v1/bank/query", "", 2);
+  std::vector<std::unique_ptr<RawClient>> dribblers;
+  for (int i = 0; i < 200; ++i)
+    dribblers.push_back(std::make_unique<RawClient>(server_.url(), "127.0.0." + std::to_string(2 + i % 4)));
+
+  CloudClient hurried(http_transport(server_.url(), {.time_limit = 1s}));
+  for (std::size_t byte = 0; byte < 4; ++byte) {
+    const auto next_second = Clock::now() + 1s;
+    for (const auto& dribbler : dribblers) EXPECT_TRUE(dribbler->send(head.substr(byte, 1)));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pool(hurried), kOpeningPool) << "at byte " << byte;
+    std::this_thread::sleep_until(next_second);
+  }
+}
+
+TEST_F(Strangers, OneAddressHasOnlySoManyConnections) {
+  std::vector<std::unique_ptr<RawClient>> crowd;
+  for (int i = 0; i < 80; ++i) crowd.push_back(std::make_unique<RawClient>(server_.url(), "127.0.0.9"));
+  const auto cut = [&] {
+    return std::ranges::count_if(crowd, [](const auto& client) { return client->is_cut(); });
+  };
+  for (int i = 0; i < 200 && cut() < 80 - 64; ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(cut(), 80 - 64);
+  EXPECT_EQ(pool(client_), kOpeningPool) << "other addresses are still served";
+}
+
+TEST_F(Strangers, RegistrationsAreLimitedByAddress) {
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(status_of(post(server_.url(), "127.0.0.1", "/v1/register", "",
+                             registration("a" + std::to_string(i)))),
+              200);
+  const std::string refused = post(server_.url(), "127.0.0.1", "/v1/register", "", registration("b"));
+  EXPECT_EQ(status_of(refused), 429);
+  EXPECT_EQ(reason_of(refused), "too_many_registrations");
+  EXPECT_EQ(status_of(post(server_.url(), "127.0.0.2", "/v1/register", "", registration("b"))), 200);
+}
+
+TEST_F(Strangers, AnUnknownNameTakesAsLongAsAWrongPassword) {
+  join(client_, "a");
+  const auto median_time_of = [&](const std::string& nickname) {
+    std::vector<Clock::duration> times;
+    for (int i = 0; i < 3; ++i) {
+      const auto start = Clock::now();
+      EXPECT_FAILS(client_.log_in(nickname, "a guess"), kWrongNameOrPassword);
+      times.push_back(Clock::now() - start);
+    }
+    std::ranges::sort(times);
+    return times[1];
+  };
+  const auto wrong_password = median_time_of("a");
+  const auto unknown_name = median_time_of("nobody");
+  EXPECT_GT(unknown_name, wrong_password / 2);
+}
+
+class Deadlines : public CloudFixture {
+ protected:
+  ServerProcess server_{database_, {"--write-deadline", "300", "--arrival-deadline", "600"}};
+  CloudClient client_{http_transport(server_.url())};
+  const std::string token_ = join(client_, "a").token;
+};
+
+TEST_F(Deadlines, AWriteThatArrivedLateIsNotApplied) {
+  const std::string deposit_body =
+      R"({"id": ")" + std::string(settings::kBankRecordId) + R"(", "key": "Money2", "amount": 5})";
+  const auto sent_slowly = [&](const std::string& path, const std::string& body) {
+    RawClient client(server_.url(), "127.0.0.1");
+    client.send(request_head(path, token_, body.size()) + "\r\n");
+    std::this_thread::sleep_for(400ms);  // Past the write deadline, short of the arrival deadline.
+    client.send(body);
+    return client.answer();
+  };
+  const std::string late = sent_slowly("/v1/bank/increment", deposit_body);
+  EXPECT_EQ(status_of(late), 408);
+  EXPECT_EQ(reason_of(late), "too_late");
+  EXPECT_EQ(status_of(sent_slowly("/v1/bank/query", R"({"name": "bank"})")), 200) << "a read is answered";
+  EXPECT_EQ(pool(client_), kOpeningPool);
+
+  deposit(client_, token_, 5);
+  EXPECT_EQ(pool(client_), kOpeningPool + 5);
+}
+
+TEST_F(Deadlines, ARequestThatKeepsDribblingIsCutAtItsDeadline) {
+  RawClient dribbler(server_.url(), "127.0.0.1");
+  const std::string head = request_head("/v1/bank/query", "", 2);
+  const auto start = Clock::now();
+  std::size_t sent = 0;
+  while (sent < head.size() && dribbler.send(head.substr(sent, 1)) && Clock::now() - start < 5s) {
+    ++sent;
+    std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_LT(sent, head.size()) << "the server never cut the connection";
+  EXPECT_EQ(pool(client_), kOpeningPool);
+}
+
+}  // namespace
+}  // namespace online
