@@ -27,6 +27,10 @@ struct Video {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // By default SDL shows the software renderer's frames through an OpenGL texture, and so loads a whole
+    // OpenGL driver, slow to start and large, only to copy them. The window's own surface shows them as they
+    // are.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("no display was found");
     // Left to itself, SDL falls back to a window that nobody can see.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -67,6 +71,7 @@ class Window::Device : public engine::Host {
         renderer_(SDL_CreateRenderer(window_.get(), -1, 0)),
         canvas_(renderer_.get(), assets) {
     if (!renderer_) fail("cannot draw in the window");
+    assets.fonts();  // They have loaded meanwhile; this throws if there are none.
     if (const Surface icon{assets.rasterise("Icon/app", kIconSize, kIconSize)})
       SDL_SetWindowIcon(window_.get(), icon.get());
   }
