@@ -48,12 +48,6 @@ Response serve(Backend& backend, const httplib::Request& http, const httplib::Co
 
 }  // namespace
 
-bool is_loopback(const std::string& host) {
-  in_addr ipv4{};
-  return host == "localhost" || host == "::1" ||
-         (inet_pton(AF_INET, host.c_str(), &ipv4) == 1 && ntohl(ipv4.s_addr) >> 24 == 127);
-}
-
 HttpServer::HttpServer(Backend& backend, const Endpoint& endpoint) : server_(make_server(endpoint)) {
   if (endpoint.certificate.empty() && !is_loopback(endpoint.host))
     throw std::runtime_error("plain http is only for loopback: give --cert and --key");

@@ -5,15 +5,13 @@
 #include <string>
 
 #include "backend/backend.h"
+#include "backend/loopback.h"
 
 namespace httplib {
 class Server;
 }
 
 namespace backend {
-
-/// Whether a host is this machine. Only then may passwords travel without TLS.
-bool is_loopback(const std::string& host);
 
 /// Where a server listens, and with which PEM files; without them it speaks plain HTTP.
 struct Endpoint {

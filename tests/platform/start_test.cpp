@@ -1,13 +1,20 @@
-#include "platform/sdl/window.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "platform/engine/files.h"
+#include "platform/online/cloud_types.h"
+#include "platform/online/transport.h"
+#include "platform/sdl/window.h"
+
+// What the game loads at its start, and what it leaves for later.
 
 namespace {
+
+bool has_loaded(std::string_view library) {
+  return engine::files::read("/proc/self/maps").value().find(library) != std::string::npos;
+}
 
 /// The window on SDL's display and sound device that need no hardware.
 class WindowTest : public testing::Test {
@@ -15,10 +22,6 @@ class WindowTest : public testing::Test {
   static void SetUpTestSuite() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
-
-  static bool has_loaded(std::string_view library) {
-    return engine::files::read("/proc/self/maps").value().find(library) != std::string::npos;
   }
 
   sdl::Assets assets;
@@ -32,6 +35,15 @@ TEST_F(WindowTest, LoadsTheSoundLibraryAndOpensTheDeviceForTheFirstSound) {
   window.host().play_sound("Sound/click");
   EXPECT_TRUE(has_loaded("libSDL2_mixer"));
   EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+}
+
+TEST(HttpClient, LoadsWithTheTlsLibraryForTheFirstServer) {
+  EXPECT_FALSE(has_loaded("libssl"));
+  EXPECT_THROW(online::http_transport("http://192.0.2.1"), online::CloudError);
+  EXPECT_FALSE(has_loaded("libssl"));
+
+  const auto transport = online::http_transport("https://192.0.2.1");
+  EXPECT_TRUE(has_loaded("libssl"));
 }
 
 }  // namespace
