@@ -63,7 +63,8 @@ double processor_seconds(pid_t program) {
   const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   std::istringstream fields(stat.substr(stat.rfind(')') + 2));
   std::string field;
-  for (int skipped = 0; skipped < 11; ++skipped) fields >> field;  // From the state to the major faults.
+  // From the state to the children's major faults.
+  for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
   double user = 0;
   double system = 0;
   fields >> user >> system;
