@@ -3,7 +3,9 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
-pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer fontconfig alsa)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image fontconfig)
+# Only its header: the speaker loads the library for the first sound.
+pkg_check_modules(sdl_mixer REQUIRED SDL2_mixer)
 
 # A static library of every source file in and under a folder. The rest is for target_link_libraries.
 function(studio_library name folder)

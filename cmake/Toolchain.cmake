@@ -7,6 +7,9 @@ if(STUDIO_SANITIZERS)
   add_link_options(-fsanitize=${STUDIO_SANITIZERS})
 endif()
 
+# A program loads at its start only the libraries that it calls.
+add_link_options(-Wl,--as-needed)
+
 # Both only make builds quicker, and are used where they are installed.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -5,11 +5,9 @@
 #include <string>
 
 #include "backend/backend.h"
+#include "backend/loopback.h"
 
 namespace backend {
-
-/// Whether a host is this machine. Only then may passwords travel without TLS.
-bool is_loopback(const std::string& host);
 
 /// Where a server listens, and with which PEM files; without them it speaks plain HTTP.
 struct Endpoint {

@@ -43,11 +43,15 @@ std::optional<ui::Vec2> declared_size(std::string_view path) {
 
 }  // namespace
 
-Assets::Assets() : fonts_(std::make_unique<Fonts>()) { engine::resources::set_folder(find_store()); }
+Assets::Assets() : fonts_(std::async(std::launch::async, [] { return std::make_unique<Fonts>(); })) {
+  engine::resources::set_folder(find_store());
+}
 
 Assets::~Assets() = default;
 
-float Assets::advance(char32_t character, bool bold) { return fonts_->advance(character, bold); }
+Fonts& Assets::fonts() { return *fonts_.get(); }
+
+float Assets::advance(char32_t character, bool bold) { return fonts().advance(character, bold); }
 
 std::optional<ui::Vec2> Assets::picture_size(std::string_view path) {
   if (const auto known = picture_sizes_.find(path); known != picture_sizes_.end()) return known->second;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,7 +17,8 @@ class Fonts;
 /// The fonts, and the pictures of the resource store.
 class Assets : public ui::Metrics {
  public:
-  /// Finds the resource store beside the program. Throws when it or a Chinese font is missing.
+  /// Finds the resource store beside the program, and throws when it is missing. The fonts load meanwhile on
+  /// a thread of their own, while the window opens.
   Assets();
   ~Assets() override;
 
@@ -26,13 +28,14 @@ class Assets : public ui::Metrics {
   /// The pictures that were asked for and are not there.
   std::vector<std::string> missing_pictures() const;
 
-  Fonts& fonts() { return *fonts_; }
+  /// Waits for the fonts the first time. Throws when the device has no Chinese font.
+  Fonts& fonts();
 
   /// Draws a picture to cover at least this many pixels. The caller frees it; none when it can't be drawn.
   SDL_Surface* rasterise(std::string_view path, int width, int height);
 
  private:
-  std::unique_ptr<Fonts> fonts_;
+  std::shared_future<std::unique_ptr<Fonts>> fonts_;
   std::map<std::string, std::optional<ui::Vec2>, std::less<>> picture_sizes_;
 };
 

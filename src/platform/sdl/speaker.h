@@ -3,14 +3,15 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/sdl/handles.h"
-
 namespace sdl {
 
-/// Plays the sounds of the resource store; without a sound device it stays silent.
+/// Plays the sounds of the resource store; without a sound device it stays silent. The sound library and the
+/// device are opened for the first sound, so that a start, and a menu where nothing has sounded yet, do
+/// without them.
 class Speaker {
  public:
   Speaker();
@@ -21,13 +22,19 @@ class Speaker {
   void play_sound(std::string_view path);
   void play_music(std::string_view path);
   void stop_music() { music_.reset(); }
-  void set_music_volume(float volume) const;
+  void set_music_volume(float volume);
   void set_paused(bool paused) const;
 
  private:
-  bool open_ = false;
-  std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>, std::less<>> sounds_;
-  Owned<Mix_Music, Mix_FreeMusic> music_;
+  struct Mixer;
+
+  /// Opens the library and the device the first time; false without either.
+  bool is_open();
+
+  bool tried_ = false;
+  std::unique_ptr<const Mixer> mixer_;  ///< Once the device is open.
+  std::map<std::string, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>, std::less<>> sounds_;
+  std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music_{nullptr, nullptr};
 };
 
 }  // namespace sdl

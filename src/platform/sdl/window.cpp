@@ -27,6 +27,10 @@ struct Video {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // By default SDL shows the software renderer's frames through an OpenGL texture, and so loads a whole
+    // OpenGL driver, slow to start and large, only to copy them. The window's own surface shows them as they
+    // are.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("no display was found");
     // Left to itself, SDL falls back to a window that nobody can see.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -65,10 +69,10 @@ class Window::Device : public engine::Host {
   Device(const std::string& title, Assets& assets)
       : window_(open_window(title)),
         renderer_(SDL_CreateRenderer(window_.get(), -1, 0)),
-        canvas_(renderer_.get(), assets) {
+        canvas_(renderer_.get(), assets),
+        assets_(assets) {
     if (!renderer_) fail("cannot draw in the window");
-    if (const Surface icon{assets.rasterise("Icon/app", kIconSize, kIconSize)})
-      SDL_SetWindowIcon(window_.get(), icon.get());
+    assets.fonts();  // They have loaded meanwhile; this throws if there are none.
   }
 
   void play_sound(std::string_view path) override { speaker_.play_sound(path); }
@@ -119,6 +123,10 @@ class Window::Device : public engine::Host {
     exposed_ = false;
     canvas_.draw(stage);
     SDL_RenderPresent(renderer_.get());
+    // The icon is drawn once the first frame is shown, since it is not part of it.
+    if (!std::exchange(has_icon_, true))
+      if (const Surface icon{assets_.rasterise("Icon/app", kIconSize, kIconSize)})
+        SDL_SetWindowIcon(window_.get(), icon.get());
   }
 
   void follow_life_cycle(const SDL_Event& event, engine::Engine& engine) {
@@ -151,9 +159,11 @@ class Window::Device : public engine::Host {
   WindowHandle window_;
   Renderer renderer_;
   Canvas canvas_;
+  Assets& assets_;
   Speaker speaker_;
   int frame_rate_ = 60;
   bool exposed_ = true;
+  bool has_icon_ = false;
   bool in_background_ = false;
   bool closed_ = false;
 };

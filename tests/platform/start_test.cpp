@@ -1,0 +1,62 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/engine/files.h"
+#include "platform/online/cloud_types.h"
+#include "platform/online/transport.h"
+#include "platform/sdl/window.h"
+
+// What the game loads at its start, and what it leaves for later.
+
+namespace {
+
+bool has_loaded(std::string_view library) {
+  return engine::files::read("/proc/self/maps").value().find(library) != std::string::npos;
+}
+
+/// The window on SDL's display and sound device that need no hardware.
+class WindowTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+
+  sdl::Assets assets;
+  sdl::Window window{"test", assets};
+};
+
+TEST_F(WindowTest, LoadsTheSoundLibraryAndOpensTheDeviceForTheFirstSound) {
+  EXPECT_FALSE(has_loaded("libSDL2_mixer"));
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+
+  window.host().play_sound("Sound/click");
+  EXPECT_TRUE(has_loaded("libSDL2_mixer"));
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+}
+
+TEST(Speaker, SendsWhatAlsaSaysToTheLogAndNotToTheTerminal) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "no_such_device", 1);
+  sdl::Assets assets;
+  sdl::Window window{"test", assets};
+
+  testing::internal::CaptureStderr();
+  window.host().play_sound("Sound/click");
+  const std::string terminal = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(terminal.find("ALSA"), std::string::npos) << terminal;
+}
+
+TEST(HttpClient, LoadsWithTheTlsLibraryForTheFirstServer) {
+  EXPECT_FALSE(has_loaded("libssl"));
+  EXPECT_THROW(online::http_transport("http://192.0.2.1"), online::CloudError);
+  EXPECT_FALSE(has_loaded("libssl"));
+
+  const auto transport = online::http_transport("https://192.0.2.1");
+  EXPECT_TRUE(has_loaded("libssl"));
+}
+
+}  // namespace
