@@ -217,26 +217,28 @@ TEST_F(TypingTest, ALongCompositionShowsWholeAndIsCommittedWhole) {
 }
 
 TEST_F(TypingTest, TheInputMethodOpensItsListAtTheCaretWhereverItGoes) {
-  frame();
-  EXPECT_FALSE(keyboard->input_area());
-  tap(20);
-  const auto expect_list_at = [&](SDL_Rect expected) {
+  const auto list = [this] {
     frame();
-    ASSERT_TRUE(keyboard->input_area());
-    EXPECT_TRUE(SDL_RectEquals(&*keyboard->input_area(), &expected))
-        << keyboard->input_area()->x << "," << keyboard->input_area()->y << " " << keyboard->input_area()->w
-        << "x" << keyboard->input_area()->h;
+    const std::optional<SDL_Rect> area = keyboard->input_area();
+    return area ? std::vector{area->x, area->y, area->w, area->h} : std::vector<int>{};
   };
-  expect_list_at({20, 23, 3, 34});
-  field->insert("ab");
-  expect_list_at({76, 23, 3, 34});
-  SDL_SetWindowSize(window, 1080, 1280);
-  expect_list_at({256, 23, 3, 34});
-  SDL_SetWindowSize(window, 1440, 2560);
-  expect_list_at({152, 46, 6, 68});
+  EXPECT_EQ(list(), std::vector<int>{});
+  tap(20);
+  const struct {
+    int width, height;
+    const char* typed;
+    std::vector<int> list;
+  } steps[] = {{720, 1280, "", {20, 23, 3, 34}},
+               {720, 1280, "ab", {76, 23, 3, 34}},
+               {1080, 1280, "", {256, 23, 3, 34}},  // The canvas stands in the middle.
+               {1440, 2560, "", {152, 46, 6, 68}}};
+  for (const auto& [width, height, typed, expected] : steps) {
+    SDL_SetWindowSize(window, width, height);
+    field->insert(typed);
+    EXPECT_EQ(list(), expected) << width << "x" << height;
+  }
   stage.focus(nullptr);
-  frame();
-  EXPECT_FALSE(keyboard->input_area());
+  EXPECT_EQ(list(), std::vector<int>{});
 }
 
 TEST_F(WidgetsTest, LinesKeepWordsWholeAndPunctuationOffTheirStart) {
