@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "apps/playtest/widget_ids.h"
+#include "platform/sdl/input.h"
 #include "platform/ui/line_breaks.h"
 #include "platform/ui/stage.h"
 #include "scenes/kit/controls.h"
@@ -17,6 +18,18 @@ using Phase = ui::Touch::Phase;
 struct SquareLetters : ui::Metrics {
   float advance(char32_t, bool) override { return 1; }
   std::optional<ui::Vec2> picture_size(std::string_view) override { return ui::Vec2{10, 10}; }
+};
+
+/// Keeps the lines that are written, and draws nothing.
+struct Writing : ui::Painter {
+  void clip(const ui::Rect&) override {}
+  void shape(const ui::Rect&, const ui::Look&) override {}
+  void text(std::u32string_view line, ui::Vec2, ui::Font, ui::Color, float) override {
+    if (!line.empty()) lines.emplace_back(line);
+  }
+  void picture(std::string_view, const ui::Rect&, float, float) override {}
+
+  std::vector<std::u32string> lines;
 };
 
 class WidgetsTest : public testing::Test {
@@ -40,6 +53,14 @@ class WidgetsTest : public testing::Test {
 
   Action noting(char mark) {
     return action("note", [this, mark] { notes += mark; });
+  }
+
+  std::u32string written() {
+    Writing writing;
+    stage.render(writing);
+    std::u32string all;
+    for (const std::u32string& line : writing.lines) all += line;
+    return all;
   }
 
   SquareLetters letters;
@@ -118,6 +139,107 @@ TEST_F(WidgetsTest, AFieldEditsByCharacterAndLeavesCompositionToTheInputMethod) 
   EXPECT_EQ(field.text(), "游戏");
   field.hide();
   EXPECT_EQ(stage.focused(), nullptr);
+}
+
+TEST_F(WidgetsTest, ASecretStaysHiddenWhileItIsComposed) {
+  auto& field = put<ui::InputField>(input({}, "", 16).at(kStretch, kStart));
+  field.secret = true;
+  tap(20);
+  field.insert("ab");
+  field.compose("密码");
+  EXPECT_EQ(written(), U"••••");
+  field.insert("密码");
+  EXPECT_EQ(written(), U"••••");
+  EXPECT_EQ(field.text(), "ab密码");
+}
+
+/// A window without a display, and the keyboard's events as the input method sends them.
+class TypingTest : public WidgetsTest {
+ protected:
+  TypingTest() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+    window = SDL_CreateWindow("", 0, 0, 720, 1280, SDL_WINDOW_RESIZABLE);
+    renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    canvas.emplace(renderer.get(), assets);
+    keyboard.emplace(window, renderer.get(), *canvas, stage);
+    field = &put<ui::InputField>(input({}, "", 16).at(kStretch, kStart));
+  }
+
+  ~TypingTest() override {
+    keyboard.reset();
+    canvas.reset();
+    renderer.reset();
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+
+  void frame() {
+    canvas->draw(stage);
+    keyboard->follow_focus();
+  }
+
+  /// An event that carries a text, as SDL fills it in.
+  void send(SDL_EventType type, const char* text) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_TEXTEDITING_EXT) event.editExt.text = SDL_strdup(text);
+    if (type == SDL_TEXTEDITING) SDL_utf8strlcpy(event.edit.text, text, sizeof event.edit.text);
+    if (type == SDL_TEXTINPUT) SDL_utf8strlcpy(event.text.text, text, sizeof event.text.text);
+    keyboard->handle(event);
+  }
+
+  SDL_Window* window = nullptr;
+  sdl::Renderer renderer;
+  sdl::Assets assets;
+  std::optional<sdl::Canvas> canvas;
+  std::optional<sdl::Input> keyboard;
+  ui::InputField* field = nullptr;
+};
+
+TEST_F(TypingTest, ALongCompositionShowsWholeAndIsCommittedWhole) {
+  send(SDL_TEXTEDITING_EXT, "wo");  // No field has the focus, and the text is freed all the same.
+  tap(20);
+  const struct {
+    SDL_EventType type;
+    const char* text;
+    std::u32string shown;
+  } steps[] = {{SDL_TEXTEDITING, "wo'ai'zhong", U"wo'ai'zhong"},
+               {SDL_TEXTEDITING_EXT, "我爱中华人民共和国万岁", U"我爱中华人民共和国万岁"},
+               {SDL_TEXTEDITING, "", U""},
+               // A commit comes in pieces of 31 bytes.
+               {SDL_TEXTINPUT, "我爱中华人民共和国万", U"我爱中华人民共和国万"},
+               {SDL_TEXTINPUT, "岁", U"我爱中华人民共和国万岁"},
+               {SDL_TEXTEDITING, "ma", U"我爱中华人民共和国万岁ma"}};
+  for (const auto& [type, text, shown] : steps) {
+    send(type, text);
+    EXPECT_EQ(written(), shown) << text;
+  }
+}
+
+TEST_F(TypingTest, TheInputMethodOpensItsListAtTheCaretWhereverItGoes) {
+  const auto list = [this] {
+    frame();
+    const std::optional<SDL_Rect> area = keyboard->input_area();
+    return area ? std::vector{area->x, area->y, area->w, area->h} : std::vector<int>{};
+  };
+  EXPECT_EQ(list(), std::vector<int>{});
+  tap(20);
+  const struct {
+    int width, height;
+    const char* typed;
+    std::vector<int> list;
+  } steps[] = {{720, 1280, "", {20, 23, 3, 34}},
+               {720, 1280, "ab", {76, 23, 3, 34}},
+               {1080, 1280, "", {256, 23, 3, 34}},  // The canvas stands in the middle.
+               {1440, 2560, "", {152, 46, 6, 68}}};
+  for (const auto& [width, height, typed, expected] : steps) {
+    SDL_SetWindowSize(window, width, height);
+    field->insert(typed);
+    EXPECT_EQ(list(), expected) << width << "x" << height;
+  }
+  stage.focus(nullptr);
+  EXPECT_EQ(list(), std::vector<int>{});
 }
 
 TEST_F(WidgetsTest, LinesKeepWordsWholeAndPunctuationOffTheirStart) {

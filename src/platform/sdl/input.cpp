@@ -34,6 +34,13 @@ ui::Vec2 Input::on_canvas(ui::Vec2 window_point) const {
   return canvas_.to_canvas(window_point * pixels_per_point());
 }
 
+SDL_Rect Input::in_window(const ui::Rect& area) const {
+  SDL_Rect points = canvas_.to_pixels(area);
+  for (int* length : {&points.x, &points.y, &points.w, &points.h})
+    *length = static_cast<int>(static_cast<float>(*length) / pixels_per_point());
+  return points;
+}
+
 void Input::mouse(Phase phase, int x, int y) {
   pointer_ = on_canvas({static_cast<float>(x), static_cast<float>(y)});
   stage_.finger({kMouseFinger, phase, pointer_});
@@ -58,6 +65,11 @@ void Input::handle(const SDL_Event& event) {
       if (event.button.button != SDL_BUTTON_LEFT) return;
       return mouse(event.button.state == SDL_PRESSED ? Phase::kBegan : Phase::kEnded, event.button.x,
                    event.button.y);
+    case SDL_TEXTEDITING_EXT: {
+      const Owned<char, SDL_free> composition(event.editExt.text);  // Ours to free, whoever has the focus.
+      if (ui::InputField* field = stage_.focused()) field->compose(composition.get());
+      return;
+    }
     default:
       if (ui::InputField* field = stage_.focused()) type(*field, event);
   }
@@ -79,15 +91,19 @@ void Input::type(ui::InputField& field, const SDL_Event& event) {
 
 void Input::follow_focus() {
   const ui::InputField* field = stage_.focused();
-  if (field == typing_in_) return;
-  typing_in_ = field;
-  SDL_StopTextInput();
+  if (field != typing_in_) {
+    typing_in_ = field;
+    input_area_.reset();
+    SDL_StopTextInput();
+  }
   if (!field) return;
-  SDL_Rect area = canvas_.to_pixels(field->rect());
-  for (int* length : {&area.x, &area.y, &area.w, &area.h})
-    *length = static_cast<int>(static_cast<float>(*length) / pixels_per_point());
+  // Again whenever the caret moves on the window: as the player types, scrolls, or resizes the window.
+  const SDL_Rect area = in_window(field->caret());
+  if (input_area_ && SDL_RectEquals(&area, &*input_area_)) return;
+  const bool opening = !input_area_;
+  input_area_ = area;
   SDL_SetTextInputRect(&area);
-  SDL_StartTextInput();
+  if (opening) SDL_StartTextInput();
 }
 
 }  // namespace sdl

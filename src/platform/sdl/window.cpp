@@ -22,6 +22,8 @@ constexpr int kFramesInBackground = 10;
 struct Video {
   Video() {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // A long composition then comes whole, where it would come in pieces of 31 bytes.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -8,6 +8,13 @@ namespace ui {
 
 namespace utf8 = engine::utf8;
 
+namespace {
+
+constexpr float kStroke = 3;
+constexpr float kCaretAboveMiddle = 0.6F;  ///< As a share of the font size, and as far below it.
+
+}  // namespace
+
 void InputField::set_text_quietly(std::string_view text) {
   text_ = text;
   repaint();
@@ -19,10 +26,31 @@ void InputField::set_text(std::string_view text) {
   on_change.raise();
 }
 
-std::u32string InputField::shown_text() const {
-  std::u32string characters = utf8::decode(text_);
+std::u32string InputField::hidden(std::u32string characters) const {
   if (secret) characters.assign(characters.size(), U'•');
   return characters;
+}
+
+std::u32string InputField::shown_text() const { return hidden(utf8::decode(text_)); }
+
+InputField::Line InputField::line() const {
+  const std::u32string composing = hidden(composition_);
+  std::u32string characters = shown_text() + composing;
+  const Rect box = content_area();
+  const float width = width_of(characters, font);
+  const float end = box.x + std::min(width, box.w - kStroke);
+  const float reach = font.size * kCaretAboveMiddle;
+  return {.characters = std::move(characters),
+          .composing = width_of(composing, font),
+          .start = end - width,
+          .caret = {end, box.centre().y - reach, kStroke, 2 * reach}};
+}
+
+Rect InputField::caret() const {
+  const Rect area = rect();
+  const float zoom = size().x > 0 ? area.w / size().x : 1;
+  const Rect bar = line().caret;
+  return {area.x + bar.x * zoom, area.y + bar.y * zoom, bar.w * zoom, bar.h * zoom};
 }
 
 void InputField::insert(std::string_view typed) {
@@ -54,22 +82,19 @@ void InputField::set_focused(bool focused) {
 void InputField::click() { Stage::current().focus(this); }
 
 void InputField::paint(const Brush& brush) {
-  constexpr float kStroke = 3;
   Button::paint(brush);
   const Rect box = content_area();
   const float middle = box.centre().y;
-  const std::u32string line = shown_text() + composition_;
-  const float width = width_of(line, font);
-  const float end = box.x + std::min(width, box.w - kStroke);  // A long text slides out to the left.
+  const Line shown = line();
+  const Rect& caret = shown.caret;
 
   brush.clipped(box, [&](const Brush& inside) {
-    if (line.empty())
+    if (shown.characters.empty())
       inside.text(utf8::decode(placeholder), {box.x + kStroke, middle}, font, colour.faded(0.45F));
-    inside.text(line, {end - width, middle}, font, colour);
+    inside.text(shown.characters, {shown.start, middle}, font, colour);
     if (!focused_) return;
-    const float composing = width_of(composition_, font);
-    inside.shape({end - composing, middle + font.size * 0.6F, composing, kStroke}, {.fill = colour});
-    inside.shape({end, middle - font.size * 0.6F, kStroke, font.size * 1.2F}, {.fill = colour});
+    inside.shape({caret.x - shown.composing, caret.bottom(), shown.composing, kStroke}, {.fill = colour});
+    inside.shape(caret, {.fill = colour});
   });
 }
 
