@@ -5,10 +5,14 @@
 #include <filesystem>
 
 #include "core/script.h"
+#include "platform/sdl/handles.h"
 #include "platform/sdl/offscreen.h"
 #include "scenes/game.h"
 
 namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
 
 /// The game scene of a new save, drawn by the software renderer at 540 × 960.
 struct Rig {
@@ -28,7 +32,7 @@ struct Rig {
   std::string folder = std::filesystem::temp_directory_path() / cat("studio-bench-", getpid());
   engine::Host host;
   sdl::Assets assets;
-  sdl::Offscreen screen{assets, 540, 960};
+  sdl::Offscreen screen{assets, kWidth, kHeight};
   Game game{host, assets, {folder}};
 };
 
@@ -38,6 +42,53 @@ double seconds_of(Work work) {
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+/// The least that a frame can cost: one fill of the whole canvas and presenting it, by the same renderer on
+/// the same kind of surface as `sdl::Offscreen`. The figures are given in these too, which vary less from
+/// machine to machine than milliseconds.
+struct BareCanvas {
+  BareCanvas() : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888)) {
+    renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+  }
+
+  void frame() {
+    SDL_SetRenderDrawColor(renderer.get(), 0xFF, 0xF6, 0xE2, 0xFF);
+    SDL_RenderFillRect(renderer.get(), nullptr);
+    SDL_RenderFlush(renderer.get());
+  }
+
+  sdl::Surface surface;
+  sdl::Renderer renderer;
+};
+
+double floor_seconds() {
+  static const double fastest = [] {
+    BareCanvas canvas;
+    double seconds = 1;
+    for (int again = 0; again < 200; ++again)
+      seconds = std::min(seconds, seconds_of([&] { canvas.frame(); }));
+    return seconds;
+  }();
+  return fastest;
+}
+
+void in_floors(benchmark::State& state, double seconds) {
+  state.counters["floors"] = seconds / floor_seconds();
+}
+
+/// Times each run of the loop, and gives the mean in floors too.
+template <class Work>
+void measure(benchmark::State& state, Work work) {
+  double seconds = 0;
+  for (auto _ : state) seconds += seconds_of(work);
+  in_floors(state, seconds / static_cast<double>(state.iterations()));
+}
+
+void FillAndPresent(benchmark::State& state) {
+  BareCanvas canvas;
+  measure(state, [&] { canvas.frame(); });
+}
+BENCHMARK(FillAndPresent)->Unit(benchmark::kMillisecond);
 
 void LoadTheGameScene(benchmark::State& state) {
   while (state.KeepRunning()) {
@@ -53,7 +104,7 @@ BENCHMARK(LoadTheGameScene)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 void RedrawHome(benchmark::State& state) {
   Rig rig;
   rig.draw();
-  while (state.KeepRunning()) rig.draw();
+  measure(state, [&] { rig.draw(); });
 }
 BENCHMARK(RedrawHome)->Unit(benchmark::kMillisecond);
 
@@ -64,7 +115,7 @@ void RedrawThreeDialogs(benchmark::State& state) {
     for (ui::Widget* dialog : rig.dialogs())
       if (dialog->ids.front() == id) dialog->show();
   rig.draw();
-  while (state.KeepRunning()) rig.draw();
+  measure(state, [&] { rig.draw(); });
 }
 BENCHMARK(RedrawThreeDialogs)->Unit(benchmark::kMillisecond);
 
@@ -84,6 +135,7 @@ void SlowestDialog(benchmark::State& state, bool first_time) {
       slowest = std::max(slowest, seconds);
     }
     state.SetIterationTime(slowest);
+    in_floors(state, slowest);
   }
 }
 BENCHMARK_CAPTURE(SlowestDialog, FirstOpening, true)

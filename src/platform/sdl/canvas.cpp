@@ -1,6 +1,8 @@
 #include "platform/sdl/canvas.h"
 
 #include <cmath>
+#include <ranges>
+#include <utility>
 
 #include "platform/sdl/fonts.h"
 
@@ -55,10 +57,79 @@ void Canvas::draw(ui::Stage& stage) {
   const ui::Vec2 used = ui::kCanvas * scale_;
   origin_ = {std::floor((output.x - used.x) / 2), std::floor((output.y - used.y) / 2)};
 
+  calls_.clear();
+  calls_.origin = origin_;
+  calls_.scale = scale_;
+  recording_ = true;
+  stage.render(*this);
+  // With no dialog open, nothing is worth keeping.
+  if (std::exchange(recording_, false)) draw_unkept();
+  // What the kept drawing used stays, so that closing the dialog draws at once.
+  cache_.trim(static_cast<std::size_t>(kCachedScreenfuls * 4 * used.x * used.y),
+              kept_ ? std::min(kept_since_, cache_.frame()) : cache_.frame());
+}
+
+void Canvas::forget_textures() {
+  cache_.clear();
+  kept_.reset();
+  kept_calls_.clear();
+}
+
+void Canvas::draw_unkept() {
+  kept_.reset();
+  kept_calls_.clear();
+  clear();
+  for (const Call& call : calls_.calls) play(call);
+}
+
+void Canvas::Calls::clear() {
+  calls.clear();
+  letters.clear();
+  paths.clear();
+  scale = 0;
+}
+
+void Canvas::clear() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
   SDL_RenderClear(renderer_);
-  stage.render(*this);
-  cache_.trim(static_cast<std::size_t>(kCachedScreenfuls * 4 * used.x * used.y));
+}
+
+void Canvas::layer() {
+  if (!std::exchange(recording_, false)) return;
+  const auto last_clip =
+      std::ranges::find(calls_.calls | std::views::reverse, Call::Kind::kClip, &Call::kind);
+  if (last_clip != calls_.calls.rend()) clip_ = last_clip->area;
+  if (!kept_ || calls_ != kept_calls_) {
+    if (!draw_into_kept()) return draw_unkept();
+    std::swap(calls_, kept_calls_);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, kept_.get(), nullptr, nullptr);
+  draw_clip(clip_);
+}
+
+bool Canvas::draw_into_kept() {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  int kept_width = 0;
+  int kept_height = 0;
+  if (kept_) SDL_QueryTexture(kept_.get(), nullptr, nullptr, &kept_width, &kept_height);
+  if (kept_width != width || kept_height != height) {
+    kept_.reset(
+        SDL_RenderTargetSupported(renderer_) == SDL_TRUE
+            ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)
+            : nullptr);
+    if (!kept_) return false;
+    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+  }
+  if (SDL_SetRenderTarget(renderer_, kept_.get()) != 0) return false;
+  kept_since_ = cache_.frame();
+  clear();
+  for (const Call& call : calls_.calls) play(call);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return true;
 }
 
 SDL_Rect Canvas::to_pixels(const ui::Rect& area) const {
@@ -68,7 +139,66 @@ SDL_Rect Canvas::to_pixels(const ui::Rect& area) const {
           nearest(origin_.y + area.bottom() * scale_) - top};
 }
 
+void Canvas::record(Call call) { recording_ ? calls_.calls.push_back(call) : play(call); }
+
+void Canvas::play(const Call& call) {
+  switch (call.kind) {
+    case Call::Kind::kClip: return draw_clip(call.area);
+    case Call::Kind::kShape: return draw_shape(call.area, call.look);
+    case Call::Kind::kText:
+      return draw_text(std::u32string_view(calls_.letters).substr(call.from, call.to - call.from),
+                       call.area.origin(), call.font, call.colour, call.zoom);
+    case Call::Kind::kPicture:
+      return draw_picture(std::string_view(calls_.paths).substr(call.from, call.to - call.from), call.area,
+                          call.alpha, call.zoom);
+  }
+}
+
 void Canvas::clip(const ui::Rect& area) {
+  Call call;
+  call.kind = Call::Kind::kClip;
+  call.area = area;
+  record(call);
+}
+
+void Canvas::shape(const ui::Rect& area, const ui::Look& look) {
+  Call call;
+  call.kind = Call::Kind::kShape;
+  call.area = area;
+  call.look = look;
+  record(call);
+}
+
+void Canvas::text(std::u32string_view line, ui::Vec2 baseline_start, ui::Font font, ui::Color colour,
+                  float zoom) {
+  if (!recording_) return draw_text(line, baseline_start, font, colour, zoom);
+  Call call;
+  call.kind = Call::Kind::kText;
+  call.area = {baseline_start.x, baseline_start.y, 0, 0};
+  call.font = font;
+  call.colour = colour;
+  call.zoom = zoom;
+  call.from = calls_.letters.size();
+  calls_.letters += line;
+  call.to = calls_.letters.size();
+  record(call);
+}
+
+void Canvas::picture(std::string_view path, const ui::Rect& area, float alpha, float zoom) {
+  if (!recording_) return draw_picture(path, area, alpha, zoom);
+  Call call;
+  call.kind = Call::Kind::kPicture;
+  call.area = area;
+  call.alpha = alpha;
+  call.zoom = zoom;
+  call.from = calls_.paths.size();
+  calls_.paths += path;
+  call.to = calls_.paths.size();
+  record(call);
+}
+
+void Canvas::draw_clip(const ui::Rect& area) {
+  clip_ = area;
   const SDL_Rect pixels = to_pixels(area);
   SDL_RenderSetClipRect(renderer_, &pixels);
 }
@@ -80,7 +210,7 @@ void Canvas::fill(const SDL_Rect& area, ui::Color colour) {
   SDL_RenderFillRect(renderer_, &area);
 }
 
-void Canvas::shape(const ui::Rect& area, const ui::Look& look) {
+void Canvas::draw_shape(const ui::Rect& area, const ui::Look& look) {
   const SDL_Rect box = to_pixels(area);
   if (SDL_RectEmpty(&box)) return;
   const int half = std::min(box.w, box.h) / 2;
@@ -114,8 +244,8 @@ void Canvas::corners(const SDL_Rect& box, int radius, int border, const ui::Look
   }
 }
 
-void Canvas::text(std::u32string_view line, ui::Vec2 baseline_start, ui::Font font, ui::Color colour,
-                  float zoom) {
+void Canvas::draw_text(std::u32string_view line, ui::Vec2 baseline_start, ui::Font font, ui::Color colour,
+                       float zoom) {
   const int pixel_size = std::max(1, nearest(font.size * scale_));
   const auto zoomed = [&](int pixels) { return nearest(static_cast<float>(pixels) * zoom); };
   ui::Vec2 pen = origin_ + baseline_start * scale_;
@@ -137,7 +267,7 @@ void Canvas::text(std::u32string_view line, ui::Vec2 baseline_start, ui::Font fo
   }
 }
 
-void Canvas::picture(std::string_view path, const ui::Rect& area, float alpha, float zoom) {
+void Canvas::draw_picture(std::string_view path, const ui::Rect& area, float alpha, float zoom) {
   SDL_Rect place = to_pixels(area);
   place.w = nearest(area.w * scale_);
   place.h = nearest(area.h * scale_);

@@ -39,11 +39,11 @@ const TextureCache::Entry& TextureCache::store(const std::string& key, Surface p
   return entry;
 }
 
-void TextureCache::trim(std::size_t most_bytes) {
+void TextureCache::trim(std::size_t most_bytes, std::uint64_t since) {
   if (bytes_ > most_bytes) {
     std::vector<decltype(entries_)::iterator> idle;
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry)
-      if (entry->second.last_used != frame_) idle.push_back(entry);
+      if (entry->second.last_used < since) idle.push_back(entry);
     std::ranges::sort(idle, {}, [](auto entry) { return entry->second.last_used; });
     for (const auto entry : idle) {
       if (bytes_ <= most_bytes / 4 * 3) break;

@@ -23,8 +23,10 @@ class TextureCache {
   const Entry* find(const std::string& key);
   const Entry& store(const std::string& key, Surface pixels, SDL_Point corner = {});
 
-  /// Ends a frame. What that frame drew stays, whatever the bound.
-  void trim(std::size_t most_bytes);
+  /// The frame being drawn, as `trim` counts them.
+  std::uint64_t frame() const { return frame_; }
+  /// Ends a frame. What was drawn from frame `since` on stays, whatever the bound.
+  void trim(std::size_t most_bytes, std::uint64_t since);
   void clear();
 
  private:

@@ -129,6 +129,7 @@ class Window::Device : public engine::Host {
       case SDL_APP_DIDENTERFOREGROUND: set_background(false, engine); break;
       case SDL_APP_LOWMEMORY:
       case SDL_RENDER_DEVICE_RESET:
+      case SDL_RENDER_TARGETS_RESET:
         canvas_.forget_textures();
         exposed_ = true;
         break;

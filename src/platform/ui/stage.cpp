@@ -20,6 +20,15 @@ constexpr float kSpeedSmoothing = 0.4F;
 
 Stage* live = nullptr;
 
+/// The dialog shown last, which lies over everything drawn before it.
+const Widget* topmost_dialog(const Widget& widget) {
+  if (!widget.visible() || widget.scale() == 0) return nullptr;
+  const Widget* found = widget.rises ? &widget : nullptr;
+  for (const auto& child : widget.children())
+    if (const Widget* inner = topmost_dialog(*child)) found = inner;
+  return found;
+}
+
 }  // namespace
 
 Stage::Stage(Metrics& metrics) : metrics_(metrics) { live = this; }
@@ -49,7 +58,7 @@ bool Stage::needs_render() {
 void Stage::render(Painter& painter) {
   settle();
   painter.clip(kWholeCanvas);
-  draw({.painter = painter, .origin = {}, .clip = kWholeCanvas});
+  draw({.painter = painter, .origin = {}, .clip = kWholeCanvas, .layer = topmost_dialog(*this)});
   changed_ = false;
 }
 

@@ -157,10 +157,12 @@ Rect Widget::rect() const {
 }
 
 void Widget::draw(const Brush& parents) {
+  if (this == parents.layer) parents.painter.layer();
   if (!visible_ || alpha_ == 0 || scale_ == 0) return;
   const Rect area = parents.on_canvas(drawn_frame());
   if (area.inset(-kOverhang).overlap(parents.clip).empty()) return;
-  paint({parents.painter, area.origin(), parents.zoom * scale_, parents.alpha * alpha_, parents.clip});
+  paint({parents.painter, area.origin(), parents.zoom * scale_, parents.alpha * alpha_, parents.clip,
+         parents.layer});
 }
 
 void Widget::paint(const Brush& brush) {
