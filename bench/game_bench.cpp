@@ -21,6 +21,12 @@ struct Rig {
 
   void draw() { screen.draw(game.stage); }
 
+  /// As a window spends the moments in which nothing changes.
+  void sit_idle() {
+    while (screen.get_ready(game.stage)) {
+    }
+  }
+
   std::vector<ui::Widget*> dialogs() {
     std::vector<ui::Widget*> found;
     game.stage.for_each([&](ui::Widget& widget) {
@@ -119,16 +125,19 @@ void RedrawThreeDialogs(benchmark::State& state) {
 }
 BENCHMARK(RedrawThreeDialogs)->Unit(benchmark::kMillisecond);
 
-/// Reports the slowest dialog: its first drawing, or a redraw.
-void SlowestDialog(benchmark::State& state, bool first_time) {
+/// Reports the slowest dialog: its first drawing, a moment after the scene appeared or at once, or a redraw.
+enum class Opening { kFirst, kFirstAtOnce, kAgain };
+
+void SlowestDialog(benchmark::State& state, Opening opening) {
   while (state.KeepRunning()) {
     Rig rig;
     rig.draw();
+    if (opening != Opening::kFirstAtOnce) rig.sit_idle();
     double slowest = 0;
     for (ui::Widget* dialog : rig.dialogs()) {
       dialog->show();
       double seconds = seconds_of([&] { rig.draw(); });
-      for (int again = 0; again < 5 && !first_time; ++again)
+      for (int again = 0; again < 5 && opening == Opening::kAgain; ++again)
         seconds = std::min(seconds, seconds_of([&] { rig.draw(); }));
       dialog->hide();
       if (seconds > slowest) state.SetLabel(dialog->ids.front());
@@ -138,11 +147,15 @@ void SlowestDialog(benchmark::State& state, bool first_time) {
     in_floors(state, slowest);
   }
 }
-BENCHMARK_CAPTURE(SlowestDialog, FirstOpening, true)
+BENCHMARK_CAPTURE(SlowestDialog, FirstOpening, Opening::kFirst)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
-BENCHMARK_CAPTURE(SlowestDialog, Redraw, false)
+BENCHMARK_CAPTURE(SlowestDialog, FirstOpeningAtOnce, Opening::kFirstAtOnce)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(SlowestDialog, Redraw, Opening::kAgain)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);

@@ -22,7 +22,9 @@ class CanvasTest : public testing::Test {
             .fill(kPaper)
             .widget());
     for (ui::Widget** dialog : {&lower, &upper}) {
-      const Node node = stack({stack({}).size(200, 200)}).fill({24, 14, 8, 150}).hidden();
+      const Node node = stack({stack({label("城市"), picture("Ditu/城市", 160, 220)}).size(200, 200)})
+                            .fill({24, 14, 8, 150})
+                            .hidden();
       node.widget()->rises = true;
       *dialog = &stage.add(node.widget());
     }
@@ -73,6 +75,21 @@ TEST_F(CanvasTest, WhatLiesUnderTheTopDialogShowsEveryChange) {
     change();
     EXPECT_EQ(differences(), 0) << step;
   }
+}
+
+TEST_F(CanvasTest, ADialogGotReadyWhileNothingChangedOpensWithNothingLeftToMake) {
+  for (const bool idle : {false, true}) {
+    sdl::Offscreen screen(assets, kWidth, kHeight);
+    lower->hide();
+    screen.draw(stage);
+    while (idle && screen.get_ready(stage)) {
+    }
+    const std::uint64_t made = screen.textures_made();
+    lower->show();
+    screen.draw(stage);
+    EXPECT_EQ(screen.textures_made() > made, !idle) << "idle: " << idle;
+  }
+  EXPECT_EQ(differences(), 0);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ const TextureCache::Entry* TextureCache::find(const std::string& key) {
 
 const TextureCache::Entry& TextureCache::store(const std::string& key, Surface pixels, SDL_Point corner) {
   Entry& entry = entries_[key];
+  ++made_;
   if (pixels) {
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
     entry.area = {corner.x, corner.y, pixels->w, pixels->h};

@@ -29,6 +29,13 @@ const Widget* topmost_dialog(const Widget& widget) {
   return found;
 }
 
+/// The first hidden dialog, among the shown widgets, that has not been rehearsed.
+bool rehearse_one(Widget& widget, Painter& painter) {
+  if (!widget.visible()) return widget.rises && widget.rehearse(painter, kWholeCanvas);
+  return std::ranges::any_of(widget.children(),
+                             [&](const auto& child) { return rehearse_one(*child, painter); });
+}
+
 }  // namespace
 
 Stage::Stage(Metrics& metrics) : metrics_(metrics) { live = this; }
@@ -60,6 +67,11 @@ void Stage::render(Painter& painter) {
   painter.clip(kWholeCanvas);
   draw({.painter = painter, .origin = {}, .clip = kWholeCanvas, .layer = topmost_dialog(*this)});
   changed_ = false;
+}
+
+bool Stage::rehearse(Painter& painter) {
+  settle();
+  return rehearse_one(*this, painter);
 }
 
 void Stage::animate(float seconds) {

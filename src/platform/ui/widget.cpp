@@ -165,6 +165,16 @@ void Widget::draw(const Brush& parents) {
          parents.layer});
 }
 
+bool Widget::rehearse(Painter& painter, const Rect& clip) {
+  if (visible_ || !parent_ || std::exchange(rehearsed_, true)) return false;
+  // Where a stack would put it: a dialog covers its layer.
+  place(parent_->content_area());
+  const Rect area = parent_->rect();
+  paint(
+      {painter, area.origin() + (frame_.origin() + parent_->content_shift()) * parent_->scale_, 1, 1, clip});
+  return true;
+}
+
 void Widget::paint(const Brush& brush) {
   brush.shape(bounds(), look_);
   paint_children(brush);
