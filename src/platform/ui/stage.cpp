@@ -69,10 +69,7 @@ void Stage::render(Painter& painter) {
   changed_ = false;
 }
 
-bool Stage::rehearse(Painter& painter) {
-  settle();
-  return rehearse_one(*this, painter);
-}
+bool Stage::rehearse(Painter& painter) { return rehearse_one(*this, painter); }
 
 void Stage::animate(float seconds) {
   const auto list = flung_.lock();
