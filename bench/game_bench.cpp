@@ -67,15 +67,18 @@ struct BareCanvas {
   sdl::Renderer renderer;
 };
 
+/// Its mean, as the other figures are.
 double floor_seconds() {
-  static const double fastest = [] {
+  static const double mean = [] {
+    constexpr int kFrames = 400;
     BareCanvas canvas;
-    double seconds = 1;
-    for (int again = 0; again < 200; ++again)
-      seconds = std::min(seconds, seconds_of([&] { canvas.frame(); }));
-    return seconds;
+    canvas.frame();
+    return seconds_of([&] {
+             for (int frame = 0; frame < kFrames; ++frame) canvas.frame();
+           }) /
+           kFrames;
   }();
-  return fastest;
+  return mean;
 }
 
 void in_floors(benchmark::State& state, double seconds) {
