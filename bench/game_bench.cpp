@@ -5,10 +5,14 @@
 #include <filesystem>
 
 #include "core/script.h"
+#include "platform/sdl/handles.h"
 #include "platform/sdl/offscreen.h"
 #include "scenes/game.h"
 
 namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
 
 /// The game scene of a new save, drawn by the software renderer at 540 × 960.
 struct Rig {
@@ -16,6 +20,12 @@ struct Rig {
   ~Rig() { std::filesystem::remove_all(folder); }
 
   void draw() { screen.draw(game.stage); }
+
+  /// As a window spends the moments in which nothing changes.
+  void sit_idle() {
+    while (screen.get_ready(game.stage)) {
+    }
+  }
 
   std::vector<ui::Widget*> dialogs() {
     std::vector<ui::Widget*> found;
@@ -28,7 +38,7 @@ struct Rig {
   std::string folder = std::filesystem::temp_directory_path() / cat("studio-bench-", getpid());
   engine::Host host;
   sdl::Assets assets;
-  sdl::Offscreen screen{assets, 540, 960};
+  sdl::Offscreen screen{assets, kWidth, kHeight};
   Game game{host, assets, {folder}};
 };
 
@@ -38,6 +48,56 @@ double seconds_of(Work work) {
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+/// The least that a frame can cost: one fill of the whole canvas and presenting it, by the same renderer on
+/// the same kind of surface as `sdl::Offscreen`. The figures are given in these too, which vary less from
+/// machine to machine than milliseconds.
+struct BareCanvas {
+  BareCanvas() : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888)) {
+    renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+  }
+
+  void frame() {
+    SDL_SetRenderDrawColor(renderer.get(), 0xFF, 0xF6, 0xE2, 0xFF);
+    SDL_RenderFillRect(renderer.get(), nullptr);
+    SDL_RenderFlush(renderer.get());
+  }
+
+  sdl::Surface surface;
+  sdl::Renderer renderer;
+};
+
+/// Its mean, as the other figures are.
+double floor_seconds() {
+  static const double mean = [] {
+    constexpr int kFrames = 400;
+    BareCanvas canvas;
+    canvas.frame();
+    return seconds_of([&] {
+             for (int frame = 0; frame < kFrames; ++frame) canvas.frame();
+           }) /
+           kFrames;
+  }();
+  return mean;
+}
+
+void in_floors(benchmark::State& state, double seconds) {
+  state.counters["floors"] = seconds / floor_seconds();
+}
+
+/// Times each run of the loop, and gives the mean in floors too.
+template <class Work>
+void measure(benchmark::State& state, Work work) {
+  double seconds = 0;
+  for (auto _ : state) seconds += seconds_of(work);
+  in_floors(state, seconds / static_cast<double>(state.iterations()));
+}
+
+void FillAndPresent(benchmark::State& state) {
+  BareCanvas canvas;
+  measure(state, [&] { canvas.frame(); });
+}
+BENCHMARK(FillAndPresent)->Unit(benchmark::kMillisecond);
 
 void LoadTheGameScene(benchmark::State& state) {
   while (state.KeepRunning()) {
@@ -53,7 +113,7 @@ BENCHMARK(LoadTheGameScene)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 void RedrawHome(benchmark::State& state) {
   Rig rig;
   rig.draw();
-  while (state.KeepRunning()) rig.draw();
+  measure(state, [&] { rig.draw(); });
 }
 BENCHMARK(RedrawHome)->Unit(benchmark::kMillisecond);
 
@@ -64,33 +124,41 @@ void RedrawThreeDialogs(benchmark::State& state) {
     for (ui::Widget* dialog : rig.dialogs())
       if (dialog->ids.front() == id) dialog->show();
   rig.draw();
-  while (state.KeepRunning()) rig.draw();
+  measure(state, [&] { rig.draw(); });
 }
 BENCHMARK(RedrawThreeDialogs)->Unit(benchmark::kMillisecond);
 
-/// Reports the slowest dialog: its first drawing, or a redraw.
-void SlowestDialog(benchmark::State& state, bool first_time) {
+/// Reports the slowest dialog: its first drawing, a moment after the scene appeared or at once, or a redraw.
+enum class Opening { kFirst, kFirstAtOnce, kAgain };
+
+void SlowestDialog(benchmark::State& state, Opening opening) {
   while (state.KeepRunning()) {
     Rig rig;
     rig.draw();
+    if (opening != Opening::kFirstAtOnce) rig.sit_idle();
     double slowest = 0;
     for (ui::Widget* dialog : rig.dialogs()) {
       dialog->show();
       double seconds = seconds_of([&] { rig.draw(); });
-      for (int again = 0; again < 5 && !first_time; ++again)
+      for (int again = 0; again < 5 && opening == Opening::kAgain; ++again)
         seconds = std::min(seconds, seconds_of([&] { rig.draw(); }));
       dialog->hide();
       if (seconds > slowest) state.SetLabel(dialog->ids.front());
       slowest = std::max(slowest, seconds);
     }
     state.SetIterationTime(slowest);
+    in_floors(state, slowest);
   }
 }
-BENCHMARK_CAPTURE(SlowestDialog, FirstOpening, true)
+BENCHMARK_CAPTURE(SlowestDialog, FirstOpening, Opening::kFirst)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
-BENCHMARK_CAPTURE(SlowestDialog, Redraw, false)
+BENCHMARK_CAPTURE(SlowestDialog, FirstOpeningAtOnce, Opening::kFirstAtOnce)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(SlowestDialog, Redraw, Opening::kAgain)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);

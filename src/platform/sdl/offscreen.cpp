@@ -29,6 +29,10 @@ void Offscreen::draw(ui::Stage& stage) {
   SDL_RenderFlush(target_->renderer.get());
 }
 
+bool Offscreen::get_ready(ui::Stage& stage) { return target_->canvas.get_ready(stage); }
+
+std::uint64_t Offscreen::textures_made() const { return target_->canvas.textures_made(); }
+
 ui::Color Offscreen::pixel(int x, int y) const {
   const SDL_Surface& surface = *target_->surface;
   return ui::Color::hex(static_cast<const Uint32*>(surface.pixels)[y * surface.pitch / 4 + x]);

@@ -15,6 +15,10 @@ class Offscreen {
   ~Offscreen();
 
   void draw(ui::Stage& stage);
+  /// As a window does while nothing changes. Whether there is more to do.
+  bool get_ready(ui::Stage& stage);
+
+  std::uint64_t textures_made() const;
 
   /// Of the last frame drawn.
   ui::Color pixel(int x, int y) const;

@@ -29,6 +29,7 @@ const TextureCache::Entry* TextureCache::find(const std::string& key) {
 
 const TextureCache::Entry& TextureCache::store(const std::string& key, Surface pixels, SDL_Point corner) {
   Entry& entry = entries_[key];
+  ++made_;
   if (pixels) {
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
     entry.area = {corner.x, corner.y, pixels->w, pixels->h};
@@ -39,11 +40,11 @@ const TextureCache::Entry& TextureCache::store(const std::string& key, Surface p
   return entry;
 }
 
-void TextureCache::trim(std::size_t most_bytes) {
+void TextureCache::trim(std::size_t most_bytes, std::uint64_t since) {
   if (bytes_ > most_bytes) {
     std::vector<decltype(entries_)::iterator> idle;
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry)
-      if (entry->second.last_used != frame_) idle.push_back(entry);
+      if (entry->second.last_used < since) idle.push_back(entry);
     std::ranges::sort(idle, {}, [](auto entry) { return entry->second.last_used; });
     for (const auto entry : idle) {
       if (bytes_ <= most_bytes / 4 * 3) break;

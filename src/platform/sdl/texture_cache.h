@@ -23,8 +23,13 @@ class TextureCache {
   const Entry* find(const std::string& key);
   const Entry& store(const std::string& key, Surface pixels, SDL_Point corner = {});
 
-  /// Ends a frame. What that frame drew stays, whatever the bound.
-  void trim(std::size_t most_bytes);
+  std::size_t bytes() const { return bytes_; }
+  /// How many it has made.
+  std::uint64_t made() const { return made_; }
+  /// The frame being drawn, as `trim` counts them.
+  std::uint64_t frame() const { return frame_; }
+  /// Ends a frame. What was drawn from frame `since` on stays, whatever the bound.
+  void trim(std::size_t most_bytes, std::uint64_t since);
   void clear();
 
  private:
@@ -32,6 +37,7 @@ class TextureCache {
   std::unordered_map<std::string, Entry> entries_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
+  std::uint64_t made_ = 0;
 };
 
 }  // namespace sdl

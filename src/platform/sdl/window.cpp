@@ -98,7 +98,11 @@ class Window::Device : public engine::Host {
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
     while (!closed_ && !engine.wants_to_quit()) {
-      if (!in_background_ && (stage.needs_render() || exposed_)) present(stage);
+      if (!in_background_ && (stage.needs_render() || exposed_)) {
+        present(stage);
+      } else if (!in_background_) {
+        canvas_.get_ready(stage);
+      }
       due = std::max(Clock::now(), due + Clock::duration(std::chrono::seconds(1)) /
                                              (in_background_ ? kFramesInBackground : frame_rate_));
       std::this_thread::sleep_until(due);
@@ -139,6 +143,7 @@ class Window::Device : public engine::Host {
       case SDL_APP_DIDENTERFOREGROUND: set_background(false, engine); break;
       case SDL_APP_LOWMEMORY:
       case SDL_RENDER_DEVICE_RESET:
+      case SDL_RENDER_TARGETS_RESET:
         canvas_.forget_textures();
         exposed_ = true;
         break;

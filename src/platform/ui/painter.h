@@ -7,6 +7,8 @@
 
 namespace ui {
 
+class Widget;
+
 /// A flat shape with round corners and an outline inside its edge.
 struct Look {
   Color fill = kClear;
@@ -20,6 +22,8 @@ struct Look {
 struct Font {
   float size = 26;
   bool bold = false;
+
+  bool operator==(const Font&) const = default;
 };
 
 /// What layout must know about the letters and the pictures.
@@ -43,6 +47,9 @@ class Painter {
   virtual void shape(const Rect& area, const Look& look) = 0;
   virtual void text(std::u32string_view line, Vec2 baseline_start, Font font, Color colour, float zoom) = 0;
   virtual void picture(std::string_view path, const Rect& area, float alpha, float zoom) = 0;
+  /// What follows lies over all that came before, which seldom changes while a dialog is open: a painter
+  /// may keep that, and put it back when it comes again the same.
+  virtual void layer() {}
 };
 
 /// A painter as one widget sees it: in the widget's own coordinates, scaled, faded and clipped with it.
@@ -52,6 +59,7 @@ struct Brush {
   float zoom = 1;
   float alpha = 1;
   Rect clip;
+  const Widget* layer = nullptr;  ///< Where the painter hears of the layer.
 
   Rect on_canvas(const Rect& area) const {
     return {origin.x + area.x * zoom, origin.y + area.y * zoom, area.w * zoom, area.h * zoom};

@@ -20,6 +20,22 @@ constexpr float kSpeedSmoothing = 0.4F;
 
 Stage* live = nullptr;
 
+/// The dialog shown last, which lies over everything drawn before it.
+const Widget* topmost_dialog(const Widget& widget) {
+  if (!widget.visible() || widget.scale() == 0) return nullptr;
+  const Widget* found = widget.rises ? &widget : nullptr;
+  for (const auto& child : widget.children())
+    if (const Widget* inner = topmost_dialog(*child)) found = inner;
+  return found;
+}
+
+/// The first hidden dialog, among the shown widgets, that has not been rehearsed.
+bool rehearse_one(Widget& widget, Painter& painter) {
+  if (!widget.visible()) return widget.rises && widget.rehearse(painter, kWholeCanvas);
+  return std::ranges::any_of(widget.children(),
+                             [&](const auto& child) { return rehearse_one(*child, painter); });
+}
+
 }  // namespace
 
 Stage::Stage(Metrics& metrics) : metrics_(metrics) { live = this; }
@@ -49,9 +65,11 @@ bool Stage::needs_render() {
 void Stage::render(Painter& painter) {
   settle();
   painter.clip(kWholeCanvas);
-  draw({.painter = painter, .origin = {}, .clip = kWholeCanvas});
+  draw({.painter = painter, .origin = {}, .clip = kWholeCanvas, .layer = topmost_dialog(*this)});
   changed_ = false;
 }
+
+bool Stage::rehearse(Painter& painter) { return rehearse_one(*this, painter); }
 
 void Stage::animate(float seconds) {
   const auto list = flung_.lock();

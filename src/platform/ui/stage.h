@@ -26,6 +26,9 @@ class Stage : public Widget {
   /// Whether anything changed since the last `render`.
   bool needs_render();
   void render(Painter& painter);
+  /// Draws a dialog that has not been shown yet as though it were, for a painter to get ready for it, in the
+  /// layout of the last `settle`. Whether one was left.
+  bool rehearse(Painter& painter);
 
   /// Lets flung lists glide for this much real time.
   void animate(float seconds);

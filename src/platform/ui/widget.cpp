@@ -157,10 +157,22 @@ Rect Widget::rect() const {
 }
 
 void Widget::draw(const Brush& parents) {
+  if (this == parents.layer) parents.painter.layer();
   if (!visible_ || alpha_ == 0 || scale_ == 0) return;
   const Rect area = parents.on_canvas(drawn_frame());
   if (area.inset(-kOverhang).overlap(parents.clip).empty()) return;
-  paint({parents.painter, area.origin(), parents.zoom * scale_, parents.alpha * alpha_, parents.clip});
+  paint({parents.painter, area.origin(), parents.zoom * scale_, parents.alpha * alpha_, parents.clip,
+         parents.layer});
+}
+
+bool Widget::rehearse(Painter& painter, const Rect& clip) {
+  if (visible_ || !parent_ || std::exchange(rehearsed_, true)) return false;
+  // Where a stack would put it: a dialog covers its layer.
+  place(parent_->content_area());
+  const Rect area = parent_->rect();
+  paint(
+      {painter, area.origin() + (frame_.origin() + parent_->content_shift()) * parent_->scale_, 1, 1, clip});
+  return true;
 }
 
 void Widget::paint(const Brush& brush) {

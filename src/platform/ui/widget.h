@@ -105,6 +105,9 @@ class Widget : public std::enable_shared_from_this<Widget> {
   Rect rect() const;
 
   void draw(const Brush& parents);
+  /// Lays out a hidden widget and draws it as though it were shown, once, so that a painter can get ready
+  /// for its showing. Whether it did.
+  bool rehearse(Painter& painter, const Rect& clip);
 
   // Touch.
   /// The topmost widget that takes a touch at this point of the parent's coordinates.
@@ -158,6 +161,7 @@ class Widget : public std::enable_shared_from_this<Widget> {
   float scale_ = 1;
   bool visible_ = true;
   bool arranged_ = false;
+  bool rehearsed_ = false;
   std::optional<float> natural_width_;
   std::optional<Vec2> measured_;  ///< The last width asked about, and the height for it.
 };
