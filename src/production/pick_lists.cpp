@@ -61,5 +61,7 @@ void LiShiZhuTiButton::ShowPicks() {
   const bool has_theme = data->LiShiZhuTi_TiMu;
   lishizhuti_Name->set(has_theme ? data->LINSHI_SecondType : "历史主题");
   iplishizhutiname->set(has_theme ? data->LINSHI_SecondType : "游戏主题");
-  IP_lishizhuti_Name->set(data->shifouxuanzhongip ? data->GameIpName[data->LINSHI_IPnum].IPname : "IP作品");
+  // A damaged save may hold a pick past the end of the list: the row then reads as empty.
+  const bool has_ip = data->shifouxuanzhongip && data->GameIpName.has(data->LINSHI_IPnum);
+  IP_lishizhuti_Name->set(has_ip ? data->GameIpName[data->LINSHI_IPnum].IPname : "IP作品");
 }

@@ -158,9 +158,10 @@ TEST_F(WizardTest, AnIpPickedPastTheListIsRefusedAndChangesNothing) {
   restart_with([](PlayerData& saved) {
     saved.iphanshu({0, "星际探险家", 2.0});
     saved.shifouxuanzhongip = true;
-    saved.DangqianxuanzhongIP = 1;
+    saved.DangqianxuanzhongIP = saved.LINSHI_IPnum = 1;
   });
   open_page_one("GameObject_Zong.IPYanXu");
+  EXPECT_EQ(text("LiShiZhuTiButton.IP_lishizhuti_Name"), "IP作品");
   fill_page_one();
   for (int press = 0; press < 5; ++press) tap(kConfirm);
   EXPECT_EQ(toast_text(), "→请选择游戏类型←");
