@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/engine/files.h"
+#include "platform/engine/log.h"
 #include "platform/online/cloud_types.h"
 #include "platform/online/transport.h"
 #include "platform/sdl/window.h"
@@ -37,17 +38,28 @@ TEST_F(WindowTest, LoadsTheSoundLibraryAndOpensTheDeviceForTheFirstSound) {
   EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0U);
 }
 
-TEST(Speaker, SendsWhatAlsaSaysToTheLogAndNotToTheTerminal) {
+/// What reaches the terminal when the first sound finds no device, as on a machine without sound.
+std::string terminal_at_the_first_sound(bool verbose) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "alsa", 1);
   setenv("AUDIODEV", "no_such_device", 1);
+  engine::log::set_verbose(verbose);
   sdl::Assets assets;
   sdl::Window window{"test", assets};
-
   testing::internal::CaptureStderr();
   window.host().play_sound("Sound/click");
-  const std::string terminal = testing::internal::GetCapturedStderr();
+  return testing::internal::GetCapturedStderr();
+}
+
+TEST(Speaker, LeavesWhatAlsaSaysOffTheTerminal) {
+  const std::string terminal = terminal_at_the_first_sound(false);
   EXPECT_EQ(terminal.find("ALSA"), std::string::npos) << terminal;
+}
+
+TEST(Speaker, SendsWhatAlsaSaysToTheVerboseLog) {
+  const std::string terminal = terminal_at_the_first_sound(true);
+  EXPECT_NE(terminal.find("[info] ALSA: "), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find("no_such_device"), std::string::npos) << terminal;
 }
 
 TEST(HttpClient, LoadsWithTheTlsLibraryForTheFirstServer) {
