@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "backend/refusal.h"
+#include "backend/routes.h"
 
 namespace backend {
 namespace {
@@ -40,6 +41,9 @@ constexpr auto kSweepInterval = std::chrono::milliseconds{50};
 /// A worker spends most of its time waiting for the disk, and the writes that wait together are flushed
 /// together, so there are more of them than there are cores.
 constexpr unsigned kWorkers = 32;
+/// Logins and registrations hash on workers of their own, so that a flood of them, which any stranger can
+/// send, takes only these cores and their memory, and every other request still finds a worker free.
+const unsigned kHashers = std::max(2u, std::thread::hardware_concurrency() / 2);
 
 /// A connection, from its first byte until it closes. Each carries a single request.
 struct Connection {
@@ -241,6 +245,7 @@ class HttpServer::Daemon {
       stopping_ = true;  // Whatever arrives now is answered on the library's thread.
     }
     workers_.finish();
+    hashers_.finish();
     MHD_stop_daemon(daemon_);
   }
 
@@ -321,7 +326,8 @@ class HttpServer::Daemon {
     request.request.body = std::move(request.body);
     if (stopping_) return reply(connection, backend_.handle(request.request));
     MHD_suspend_connection(connection);
-    workers_.post([this, connection, &request] {
+    Workers& workers = hashes_password(request.request.path) ? hashers_ : workers_;
+    workers.post([this, connection, &request] {
       request.response = backend_.handle(request.request);
       MHD_resume_connection(connection);
     });
@@ -352,6 +358,7 @@ class HttpServer::Daemon {
   std::set<Connection*> connections_;
   bool stopping_ = false;
   Workers workers_{kWorkers};
+  Workers hashers_{kHashers};
   MHD_Daemon* daemon_ = nullptr;
   std::jthread sweeper_;
 };
