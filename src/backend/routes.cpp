@@ -130,7 +130,7 @@ constexpr bool kHashes = true;
 
 constexpr Route kRoutes[] = {
     {"/v1/register", register_user, kWrites, kHashes},
-    {"/v1/login", log_in, !kWrites, kHashes},
+    {"/v1/login", log_in, kWrites, kHashes},  // It opens a session, and may end the oldest.
     {"/v1/logout", log_out, kWrites},
     {"/v1/user", current_user},
     {"/v1/user/save", save_user_keys, kWrites},

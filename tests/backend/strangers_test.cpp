@@ -235,6 +235,8 @@ TEST_F(Deadlines, AWriteThatArrivedLateIsNotApplied) {
   EXPECT_EQ(status_of(late), 408);
   EXPECT_EQ(reason_of(late), "too_late");
   EXPECT_EQ(status_of(sent_slowly("/v1/bank/query", R"({"name": "bank"})")), 200) << "a read is answered";
+  const std::string login = nlohmann::json{{"nickname", "a"}, {"password", kPassword}}.dump();
+  EXPECT_EQ(reason_of(sent_slowly("/v1/login", login)), "too_late") << "a login opens a session";
   EXPECT_EQ(pool(client_), kOpeningPool);
 
   deposit(client_, token_, 5);
