@@ -38,6 +38,9 @@ constexpr unsigned kMaxConnectionsPerAddress = 64;
 constexpr std::size_t kConnectionMemory = 12 * 1024;
 constexpr unsigned kIdleSeconds = 10;
 constexpr auto kSweepInterval = std::chrono::milliseconds{50};
+/// Threads that watch the connections, each its share. They also make the TLS handshakes, of which one thread
+/// alone makes only about a thousand a second, and the game opens a connection for every request.
+const unsigned kWatchers = std::max(1u, std::thread::hardware_concurrency() / 2);
 /// A worker spends most of its time waiting for the disk, and the writes that wait together are flushed
 /// together, so there are more of them than there are cores.
 constexpr unsigned kWorkers = 32;
@@ -209,6 +212,7 @@ class HttpServer::Daemon {
     unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
     std::vector<MHD_OptionItem> options = {
         {MHD_OPTION_LISTEN_SOCKET, listener, nullptr},
+        {MHD_OPTION_THREAD_POOL_SIZE, intptr_t{kWatchers}, nullptr},
         {MHD_OPTION_CONNECTION_LIMIT, intptr_t{kMaxConnections}, nullptr},
         {MHD_OPTION_PER_IP_CONNECTION_LIMIT, intptr_t{kMaxConnectionsPerAddress}, nullptr},
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, intptr_t{kConnectionMemory}, nullptr},
