@@ -38,12 +38,20 @@ constexpr int kPlayers = 10'000;  ///< Of the users, those logged in.
 constexpr double kPlayersAtOnce = 100'000;
 constexpr double kSecondsPerUpload = 210;
 
-/// A request on a connection of its own, as the game sends it, over a plain socket so that the client costs
-/// little beside the server. Returns the status, or 0 when there was no answer.
-int post(int port, const std::string& path, const std::string& session, const std::string& body) {
+/// Players come from many addresses, and one address may have only so many connections at once.
+constexpr int kAddresses = 8;
+
+/// A request on a connection of its own, from one of the loopback addresses, as the game sends it, over a
+/// plain socket so that the client costs little beside the server. Returns the status, or 0 when there was no
+/// answer.
+int post(int port, int address, const std::string& path, const std::string& session,
+         const std::string& body) {
   const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const int yes = 1;
   setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+  sockaddr_in source{
+      AF_INET, 0, {htonl(INADDR_LOOPBACK + 1 + static_cast<unsigned>(address % kAddresses))}, {}};
+  bind(connection, reinterpret_cast<sockaddr*>(&source), sizeof source);
   sockaddr_in server{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
   std::string answer;
   if (connect(connection, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0) {
@@ -150,7 +158,7 @@ Tally play(int port, Clock::time_point end, double seconds_between, unsigned see
     const auto start = seconds_between > 0 ? due : Clock::now();
     const std::size_t kind = kinds(random);
     const int player = 1 + static_cast<int>(random() % kPlayers);
-    if (post(port, kMix[kind].route, token_of(player), kMix[kind].body(player, random)) == 200)
+    if (post(port, player, kMix[kind].route, token_of(player), kMix[kind].body(player, random)) == 200)
       tally.milliseconds[kind].push_back(Milliseconds(Clock::now() - start).count());
     else
       ++tally.failures;

@@ -75,12 +75,12 @@ Login Accounts::register_user(const std::string& nickname, const std::string& pa
 }
 
 Login Accounts::log_in(const std::string& nickname, const std::string& password) {
+  throttle_.count_attempt(nickname);
   const auto [user, hash] = credentials_of(nickname);
-  if (user != kNobody) throttle_.count_attempt(user);
   // An unknown name is checked against a decoy, so that the time taken doesn't tell which names exist.
   const bool matches = password_matches(hash, password);
   if (user == kNobody || !matches) throw wrong_login();
-  throttle_.forgive(user);
+  throttle_.forgive(nickname);
 
   Transaction transaction(database_, Transaction::kWrite);
   return open_session(transaction, user);

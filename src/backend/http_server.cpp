@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "backend/refusal.h"
+#include "backend/routes.h"
 
 namespace backend {
 namespace {
@@ -37,9 +38,15 @@ constexpr unsigned kMaxConnectionsPerAddress = 64;
 constexpr std::size_t kConnectionMemory = 12 * 1024;
 constexpr unsigned kIdleSeconds = 10;
 constexpr auto kSweepInterval = std::chrono::milliseconds{50};
+/// Threads that watch the connections, each its share. They also make the TLS handshakes, of which one thread
+/// alone makes only about a thousand a second, and the game opens a connection for every request.
+const unsigned kWatchers = std::max(1u, std::thread::hardware_concurrency() / 2);
 /// A worker spends most of its time waiting for the disk, and the writes that wait together are flushed
 /// together, so there are more of them than there are cores.
 constexpr unsigned kWorkers = 32;
+/// Logins and registrations hash on workers of their own, so that a flood of them, which any stranger can
+/// send, takes only these cores and their memory, and every other request still finds a worker free.
+const unsigned kHashers = std::max(2u, std::thread::hardware_concurrency() / 2);
 
 /// A connection, from its first byte until it closes. Each carries a single request.
 struct Connection {
@@ -199,6 +206,7 @@ class HttpServer::Daemon {
     unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
     std::vector<MHD_OptionItem> options = {
         {MHD_OPTION_LISTEN_SOCKET, listener, nullptr},
+        {MHD_OPTION_THREAD_POOL_SIZE, intptr_t{kWatchers}, nullptr},
         {MHD_OPTION_CONNECTION_LIMIT, intptr_t{kMaxConnections}, nullptr},
         {MHD_OPTION_PER_IP_CONNECTION_LIMIT, intptr_t{kMaxConnectionsPerAddress}, nullptr},
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, intptr_t{kConnectionMemory}, nullptr},
@@ -235,6 +243,7 @@ class HttpServer::Daemon {
       stopping_ = true;  // Whatever arrives now is answered on the library's thread.
     }
     workers_.finish();
+    hashers_.finish();
     MHD_stop_daemon(daemon_);
   }
 
@@ -315,7 +324,8 @@ class HttpServer::Daemon {
     request.request.body = std::move(request.body);
     if (stopping_) return reply(connection, backend_.handle(request.request));
     MHD_suspend_connection(connection);
-    workers_.post([this, connection, &request] {
+    Workers& workers = hashes_password(request.request.path) ? hashers_ : workers_;
+    workers.post([this, connection, &request] {
       request.response = backend_.handle(request.request);
       MHD_resume_connection(connection);
     });
@@ -346,6 +356,7 @@ class HttpServer::Daemon {
   std::set<Connection*> connections_;
   bool stopping_ = false;
   Workers workers_{kWorkers};
+  Workers hashers_{kHashers};
   MHD_Daemon* daemon_ = nullptr;
   std::jthread sweeper_;
 };

@@ -19,8 +19,8 @@ struct Endpoint {
   std::chrono::milliseconds arrival_deadline = std::chrono::seconds{10};
 };
 
-/// Serves a backend over HTTP or HTTPS to strangers: one thread watches every connection, and a few
-/// others run the requests that have arrived whole. Slow, idle, greedy or crowding clients are cut.
+/// Serves a backend over HTTP or HTTPS to strangers: a few threads watch the connections, and others run
+/// the requests that have arrived whole. Slow, idle, greedy or crowding clients are cut.
 class HttpServer {
  public:
   /// Throws std::runtime_error if the address or the certificate can't be used.

@@ -3,18 +3,20 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <string>
 
 namespace backend {
 
-/// Locks an account for a while after five wrong passwords in a row.
+/// Locks a nickname for a while after five wrong passwords in a row, whether or not anyone has it, so that
+/// a lockout doesn't tell which names exist.
 class LoginThrottle {
  public:
   explicit LoginThrottle(std::chrono::milliseconds lockout) : lockout_(lockout) {}
 
-  /// Throws a Refusal if the account is locked. An attempt counts as failed until it is forgiven, so
+  /// Throws a Refusal if the nickname is locked. An attempt counts as failed until it is forgiven, so
   /// that guesses made side by side can't slip past the limit.
-  void count_attempt(int user);
-  void forgive(int user);
+  void count_attempt(const std::string& nickname);
+  void forgive(const std::string& nickname);
 
  private:
   struct Attempts {
@@ -24,7 +26,7 @@ class LoginThrottle {
 
   const std::chrono::milliseconds lockout_;
   std::mutex mutex_;
-  std::map<int, Attempts> attempts_;
+  std::map<std::string, Attempts> attempts_;
 };
 
 }  // namespace backend

@@ -122,13 +122,15 @@ struct Route {
   std::string_view path;
   Json (*run)(Store&, const Call&);
   bool writes = false;
+  bool hashes = false;
 };
 
 constexpr bool kWrites = true;
+constexpr bool kHashes = true;
 
 constexpr Route kRoutes[] = {
-    {"/v1/register", register_user, kWrites},
-    {"/v1/login", log_in},
+    {"/v1/register", register_user, kWrites, kHashes},
+    {"/v1/login", log_in, kWrites, kHashes},  // It opens a session, and may end the oldest.
     {"/v1/logout", log_out, kWrites},
     {"/v1/user", current_user},
     {"/v1/user/save", save_user_keys, kWrites},
@@ -139,14 +141,25 @@ constexpr Route kRoutes[] = {
     {"/v1/bank/increment", increment_bank, kWrites},
 };
 
+/// The route at that path, or null.
+const Route* route_at(std::string_view path) {
+  const Route* found = std::ranges::find(kRoutes, path, &Route::path);
+  return found == std::end(kRoutes) ? nullptr : found;
+}
+
 }  // namespace
 
 std::string route(Store& store, const Request& request) {
-  const Route* found = std::ranges::find(kRoutes, request.path, &Route::path);
-  if (found == std::end(kRoutes)) throw Refusal(kNotFound, "no such route");
+  const Route* found = route_at(request.path);
+  if (!found) throw Refusal(kNotFound, "no such route");
   if (found->writes && std::chrono::steady_clock::now() - request.started > store.write_deadline)
     throw Refusal(kTooLate, "the request took too long to arrive, so nothing was written");
   return found->run(store, Call(store, request)).dump();
+}
+
+bool hashes_password(std::string_view path) {
+  const Route* found = route_at(path);
+  return found && found->hashes;
 }
 
 }  // namespace backend

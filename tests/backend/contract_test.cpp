@@ -103,6 +103,14 @@ TEST_P(Contract, FiveWrongPasswordsLockThatAccountAlone) {
   EXPECT_NO_THROW(client_.log_in("b", kPassword));
 }
 
+TEST_P(Contract, AnUnknownNameIsLockedOutLikeAKnownOne) {
+  join(client_, "a");
+  for (const char* nickname : {"a", "nobody"}) {
+    for (int i = 0; i < 5; ++i) EXPECT_FAILS(client_.log_in(nickname, "a guess"), kWrongNameOrPassword);
+    EXPECT_FAILS(client_.log_in(nickname, "a guess"), kTooManyAttempts) << nickname;
+  }
+}
+
 TEST_P(Contract, AUserSavesOnlyTheirOwnWritableKeys) {
   const Session own = join(client_, "a");
   const Session other = join(client_, "b");

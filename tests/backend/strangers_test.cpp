@@ -152,6 +152,29 @@ TEST_F(Strangers, SlowClientsStarveNobody) {
   }
 }
 
+TEST_F(Strangers, AFloodOfLoginsStarvesNobody) {
+  // Each login hashes a password, for a tenth of a second of a core and 64 MiB: one address keeps as many
+  // waiting as it has connections.
+  struct Flood {
+    ~Flood() { std::ranges::for_each(threads, &std::jthread::request_stop); }  // All of them, then join.
+    std::vector<std::jthread> threads;
+  };
+  std::atomic<int> answered = 0;
+  Flood flood;
+  for (int i = 0; i < 64; ++i)
+    flood.threads.emplace_back([&, i](std::stop_token stop) {
+      const std::string guess =
+          nlohmann::json{{"nickname", "nobody" + std::to_string(i)}, {"password", "a guess"}}.dump();
+      while (!stop.stop_requested())
+        if (status_of(post(server_.url(), "127.0.0.2", "/v1/login", "", guess)) == 401) ++answered;
+    });
+  for (int i = 0; i < 3000 && answered < 64; ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_GE(answered, 64) << "the flood is under way";
+
+  CloudClient hurried(http_transport(server_.url(), {.time_limit = 1s}));
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(pool(hurried), kOpeningPool) << i;
+}
+
 TEST_F(Strangers, OneAddressHasOnlySoManyConnections) {
   std::vector<std::unique_ptr<RawClient>> crowd;
   for (int i = 0; i < 80; ++i) crowd.push_back(std::make_unique<RawClient>(server_.url(), "127.0.0.9"));
@@ -212,6 +235,8 @@ TEST_F(Deadlines, AWriteThatArrivedLateIsNotApplied) {
   EXPECT_EQ(status_of(late), 408);
   EXPECT_EQ(reason_of(late), "too_late");
   EXPECT_EQ(status_of(sent_slowly("/v1/bank/query", R"({"name": "bank"})")), 200) << "a read is answered";
+  const std::string login = nlohmann::json{{"nickname", "a"}, {"password", kPassword}}.dump();
+  EXPECT_EQ(reason_of(sent_slowly("/v1/login", login)), "too_late") << "a login opens a session";
   EXPECT_EQ(pool(client_), kOpeningPool);
 
   deposit(client_, token_, 5);
