@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "core/script.h"
 #include "platform/sdl/handles.h"
@@ -187,6 +188,41 @@ BENCHMARK_CAPTURE(SlowestDialog, Redraw, Opening::kAgain)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
+
+/// A line of /proc/self/status, in MB.
+double status_megabytes(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(key + ":")) return std::stod(line.substr(key.size() + 1)) / 1024;
+  return 0;
+}
+
+/// The memory that the process holds once every dialog was opened and drawn on a window's 540 × 960, and its
+/// peak, which only mean something when this runs alone: --benchmark_filter=EveryDialogOpened.
+void EveryDialogOpened(benchmark::State& state) {
+  for (auto _ : state) {
+    engine::Host host;
+    sdl::Assets assets;
+    sdl::Offscreen screen{assets, 540, 960};
+    const std::string folder = std::filesystem::temp_directory_path() / cat("studio-bench-memory-", getpid());
+    Game game{host, assets, {folder}};
+    game.engine.open_scene(kGameScene);
+    screen.draw(game.stage);
+    while (screen.get_ready(game.stage)) {
+    }
+    game.stage.for_each([&](ui::Widget& widget) {
+      if (!widget.rises) return;
+      widget.show();
+      screen.draw(game.stage);
+      widget.hide();
+    });
+    screen.draw(game.stage);
+    state.counters["resident_mb"] = status_megabytes("VmRSS");
+    state.counters["peak_mb"] = status_megabytes("VmHWM");
+    std::filesystem::remove_all(folder);
+  }
+}
+BENCHMARK(EveryDialogOpened)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void AGameYearUndrawn(benchmark::State& state) {
   constexpr int kFramesInYear = 360 * 42 * 60;

@@ -93,14 +93,14 @@ TEST_F(KeptPicturesTest, TheFolderKeepsWithinItsBoundWithTheNewestFiles) {
 
 TEST(KeptPictures, APictureReadBackIsTheDrawingToThePixel) {
   const std::string folder = fs::temp_directory_path() / engine::cat("studio-kept-pixels-", getpid());
-  sdl::Assets drawn;
-  sdl::Assets kept;
-  kept.keep_pictures_in(folder);
-  for (const int pass : {1, 2}) {
-    SCOPED_TRACE(pass == 1 ? "drawn and kept" : "read back");
-    const sdl::Surface fresh(drawn.rasterise("Ditu/城市", 300, 400));
-    const sdl::Surface again(kept.rasterise("Ditu/城市", 300, 400));
-    ASSERT_TRUE(fresh && again);
+  sdl::Assets assets;
+  const sdl::Surface fresh(assets.rasterise("Ditu/城市", 300, 400));
+  ASSERT_TRUE(fresh);
+  assets.keep_pictures_in(folder);
+  for (const char* pass : {"drawn and kept", "read back"}) {
+    SCOPED_TRACE(pass);
+    const sdl::Surface again(assets.rasterise("Ditu/城市", 300, 400));
+    ASSERT_TRUE(again);
     ASSERT_EQ(fresh->h * fresh->pitch, again->h * again->pitch);
     EXPECT_EQ(std::memcmp(fresh->pixels, again->pixels, static_cast<std::size_t>(fresh->h * fresh->pitch)),
               0);

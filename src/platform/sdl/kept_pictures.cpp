@@ -75,8 +75,9 @@ std::string KeptPictures::file_of(std::string_view path, int width, int height) 
 
 SDL_Surface* KeptPictures::find(std::string_view path, const std::string& source, int width,
                                 int height) const {
+  if (folder_.empty()) return nullptr;
   const auto expected = heading_of(source);
-  if (folder_.empty() || !expected) return nullptr;
+  if (!expected) return nullptr;
   std::ifstream file(file_of(path, width, height), std::ios::binary);
   Heading heading;
   if (!file.read(reinterpret_cast<char*>(&heading), sizeof heading)) return nullptr;
@@ -99,10 +100,9 @@ SDL_Surface* KeptPictures::find(std::string_view path, const std::string& source
 
 void KeptPictures::store(std::string_view path, const std::string& source, int width, int height,
                          const SDL_Surface& pixels) const {
+  if (folder_.empty()) return;
   auto heading = heading_of(source);
-  if (folder_.empty() || !heading || pixels.format->format != SDL_PIXELFORMAT_ARGB8888 ||
-      pixels.pitch != 4 * pixels.w)
-    return;
+  if (!heading || pixels.format->format != SDL_PIXELFORMAT_ARGB8888 || pixels.pitch != 4 * pixels.w) return;
   heading->width = pixels.w;
   heading->height = pixels.h;
   heading->sum = sum_of(pixels);
