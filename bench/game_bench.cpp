@@ -197,8 +197,9 @@ double status_megabytes(const std::string& key) {
   return 0;
 }
 
-/// The memory that the process holds once every dialog was opened and drawn on a window's 540 × 960, and its
-/// peak, which only mean something when this runs alone: --benchmark_filter=EveryDialogOpened.
+/// The memory that the process holds before the scene is drawn and once every dialog was opened and drawn on
+/// a window's 540 × 960, and its peak, which only mean something when this runs alone:
+/// --benchmark_filter=EveryDialogOpened.
 void EveryDialogOpened(benchmark::State& state) {
   for (auto _ : state) {
     engine::Host host;
@@ -207,6 +208,7 @@ void EveryDialogOpened(benchmark::State& state) {
     const std::string folder = std::filesystem::temp_directory_path() / cat("studio-bench-memory-", getpid());
     Game game{host, assets, {folder}};
     game.engine.open_scene(kGameScene);
+    state.counters["undrawn_mb"] = status_megabytes("VmRSS");
     screen.draw(game.stage);
     while (screen.get_ready(game.stage)) {
     }
