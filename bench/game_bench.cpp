@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "core/script.h"
 #include "platform/sdl/handles.h"
@@ -11,12 +12,24 @@
 
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
 
-/// The game scene of a new save, drawn by the software renderer at 540 × 960.
+/// Where the pictures drawn are kept for the runs that come after, as a player's data folder keeps them.
+const std::string& kept_pictures() {
+  static const struct Folder {
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::string path = std::filesystem::temp_directory_path() / cat("studio-bench-pictures-", getpid());
+  } folder;
+  return folder.path;
+}
+
+/// The game scene of a new save, drawn by the software renderer on the whole 720 × 1280 canvas.
 struct Rig {
-  Rig() { game.engine.open_scene(kGameScene); }
+  explicit Rig(bool keeping_pictures = false) {
+    if (keeping_pictures) assets.keep_pictures_in(kept_pictures());
+    game.engine.open_scene(kGameScene);
+  }
   ~Rig() { std::filesystem::remove_all(folder); }
 
   void draw() { screen.draw(game.stage); }
@@ -128,14 +141,23 @@ void RedrawThreeDialogs(benchmark::State& state) {
 }
 BENCHMARK(RedrawThreeDialogs)->Unit(benchmark::kMillisecond);
 
-/// Reports the slowest dialog: its first drawing, a moment after the scene appeared or at once, or a redraw.
-enum class Opening { kFirst, kFirstAtOnce, kAgain };
+/// Reports the slowest dialog: its first drawing, a moment after the scene appeared or at once, the latter in
+/// a later run too, which finds the pictures kept by the first; or a redraw.
+enum class Opening { kFirst, kFirstAtOnce, kFirstAtOnceInALaterRun, kAgain };
 
 void SlowestDialog(benchmark::State& state, Opening opening) {
+  if (opening == Opening::kFirstAtOnceInALaterRun) {
+    Rig earlier(true);
+    for (ui::Widget* dialog : earlier.dialogs()) {
+      dialog->show();
+      earlier.draw();
+      dialog->hide();
+    }
+  }
   while (state.KeepRunning()) {
-    Rig rig;
+    Rig rig(opening == Opening::kFirstAtOnceInALaterRun);
     rig.draw();
-    if (opening != Opening::kFirstAtOnce) rig.sit_idle();
+    if (opening != Opening::kFirstAtOnce && opening != Opening::kFirstAtOnceInALaterRun) rig.sit_idle();
     double slowest = 0;
     for (ui::Widget* dialog : rig.dialogs()) {
       dialog->show();
@@ -158,10 +180,51 @@ BENCHMARK_CAPTURE(SlowestDialog, FirstOpeningAtOnce, Opening::kFirstAtOnce)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
+BENCHMARK_CAPTURE(SlowestDialog, FirstOpeningAtOnceInALaterRun, Opening::kFirstAtOnceInALaterRun)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 BENCHMARK_CAPTURE(SlowestDialog, Redraw, Opening::kAgain)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
+
+/// A line of /proc/self/status, in MB.
+double status_megabytes(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(key + ":")) return std::stod(line.substr(key.size() + 1)) / 1024;
+  return 0;
+}
+
+/// The memory that the process holds before the scene is drawn and once every dialog was opened and drawn on
+/// a window's 540 × 960, and its peak, which only mean something when this runs alone:
+/// --benchmark_filter=EveryDialogOpened.
+void EveryDialogOpened(benchmark::State& state) {
+  for (auto _ : state) {
+    engine::Host host;
+    sdl::Assets assets;
+    sdl::Offscreen screen{assets, 540, 960};
+    const std::string folder = std::filesystem::temp_directory_path() / cat("studio-bench-memory-", getpid());
+    Game game{host, assets, {folder}};
+    game.engine.open_scene(kGameScene);
+    state.counters["undrawn_mb"] = status_megabytes("VmRSS");
+    screen.draw(game.stage);
+    while (screen.get_ready(game.stage)) {
+    }
+    game.stage.for_each([&](ui::Widget& widget) {
+      if (!widget.rises) return;
+      widget.show();
+      screen.draw(game.stage);
+      widget.hide();
+    });
+    screen.draw(game.stage);
+    state.counters["resident_mb"] = status_megabytes("VmRSS");
+    state.counters["peak_mb"] = status_megabytes("VmHWM");
+    std::filesystem::remove_all(folder);
+  }
+}
+BENCHMARK(EveryDialogOpened)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void AGameYearUndrawn(benchmark::State& state) {
   constexpr int kFramesInYear = 360 * 42 * 60;

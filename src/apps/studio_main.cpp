@@ -19,6 +19,7 @@ int main(int argc, char** argv) try {
   sdl::Assets assets;
   sdl::Window window("一间工作室", assets);
   if (options.data_directory.empty()) options.data_directory = sdl::default_data_directory();
+  assets.keep_pictures_in(options.data_directory + "/Cache/Pictures");
   Game game(window.host(), assets, options);
   game.engine.open_scene(kMenuScene);
   window.run(game.engine, game.stage);

@@ -1,10 +1,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <tuple>
 
 #include "platform/engine/files.h"
 #include "platform/engine/log.h"
+#include "platform/online/cloud.h"
 #include "platform/online/cloud_types.h"
 #include "platform/online/transport.h"
 #include "platform/sdl/window.h"
@@ -69,6 +73,19 @@ TEST(HttpClient, LoadsWithTheTlsLibraryForTheFirstServer) {
 
   const auto transport = online::http_transport("https://192.0.2.1");
   EXPECT_TRUE(has_loaded("libssl"));
+}
+
+TEST(Cloud, OpensTheEmbeddedDatabaseWithTheFirstRequest) {
+  const std::string folder =
+      std::filesystem::temp_directory_path() / ("studio-cloud-" + std::to_string(getpid()));
+  {
+    online::Cloud cloud({folder});
+    EXPECT_FALSE(std::filesystem::exists(folder + "/online.sqlite"));
+    std::ignore = cloud.current_user();
+    cloud.wait_until_idle();
+    EXPECT_TRUE(std::filesystem::exists(folder + "/online.sqlite"));
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

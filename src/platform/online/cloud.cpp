@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <tuple>
 
 #include "backend/validation.h"
@@ -83,21 +84,39 @@ std::unique_ptr<CloudClient> connect(const CloudOptions& options) {
 
 }  // namespace
 
+/// The embedded backend opens with the first request, on the worker: the menu asks for nothing, and its
+/// first frame need not wait for the database.
 struct Cloud::Connection {
+  explicit Connection(const CloudOptions& chosen)
+      : options(chosen), login(chosen), is_remote(!chosen.server_url.empty()) {}
+
+  void open() {
+    const std::scoped_lock hold(lock);
+    if (!std::exchange(opened, true)) client = connect(options);
+  }
+  void abort() {
+    const std::scoped_lock hold(lock);
+    opened = true;
+    if (client) client->abort();
+  }
+
+  CloudOptions options;
+  std::mutex lock;  ///< Over opening and aborting, which the worker and the owner may do at once.
+  bool opened = false;
   std::unique_ptr<CloudClient> client;
   StoredLogin login;  ///< Only the worker touches it.
   bool is_remote;
-  Worker worker = {};
+  Worker worker;
 };
 
-Cloud::Cloud(const CloudOptions& options)
-    : connection_(new Connection{connect(options), StoredLogin(options), !options.server_url.empty()}) {
+Cloud::Cloud(const CloudOptions& options) : connection_(new Connection(options)) {
+  if (connection_->is_remote) connection_->open();
   live = this;
 }
 
 Cloud::~Cloud() {
   live = nullptr;
-  if (connection_->client) connection_->client->abort();
+  connection_->abort();
   // Nothing interrupts the look-up of a host's name: the program ends without waiting for that thread.
   if (connection_->is_remote && !connection_->worker.falls_idle_within(std::chrono::milliseconds(200)))
     std::ignore = connection_.release();
@@ -107,6 +126,7 @@ template <class T, class Request>
 Cloud::Answer<T> Cloud::ask(Request request) {
   Answer<T> answer;
   connection_->worker.post([answer, request = std::move(request), &connection = *connection_] {
+    connection.open();
     answer.settle([&]() -> T {
       if (!connection.client)
         throw CloudError(CloudError::Reason::kUnreachable, 0, "the backend is not open");

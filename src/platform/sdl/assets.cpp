@@ -70,12 +70,16 @@ std::vector<std::string> Assets::missing_pictures() const {
 SDL_Surface* Assets::rasterise(std::string_view path, int width, int height) {
   const auto size = picture_size(path);
   const auto file = engine::resources::find(path, ".svg");
-  const Owned<SDL_RWops, SDL_RWclose> source(size && file ? SDL_RWFromFile(file->c_str(), "rb") : nullptr);
+  if (!size || !file) return nullptr;
+  if (SDL_Surface* kept = kept_.find(path, *file, width, height)) return kept;
+  const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromFile(file->c_str(), "rb"));
   if (!source) return nullptr;
   const bool width_decides = static_cast<float>(width) / size->x >= static_cast<float>(height) / size->y;
   const Surface drawn(
       IMG_LoadSizedSVG_RW(source.get(), width_decides ? width : 0, width_decides ? 0 : height));
-  return drawn ? SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  Surface pixels(drawn ? SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+  if (pixels) kept_.store(path, *file, width, height, *pixels);
+  return pixels.release();
 }
 
 }  // namespace sdl

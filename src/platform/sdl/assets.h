@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/kept_pictures.h"
 #include "platform/ui/painter.h"
 
 struct SDL_Surface;
@@ -31,12 +32,16 @@ class Assets : public ui::Metrics {
   /// Waits for the fonts the first time. Throws when the device has no Chinese font.
   Fonts& fonts();
 
+  /// Keeps the pictures drawn in this folder, to be read back in later runs.
+  void keep_pictures_in(std::string folder) { kept_.keep_in(std::move(folder)); }
+
   /// Draws a picture to cover at least this many pixels. The caller frees it; none when it can't be drawn.
   SDL_Surface* rasterise(std::string_view path, int width, int height);
 
  private:
   std::shared_future<std::unique_ptr<Fonts>> fonts_;
   std::map<std::string, std::optional<ui::Vec2>, std::less<>> picture_sizes_;
+  KeptPictures kept_;
 };
 
 }  // namespace sdl

@@ -1,0 +1,119 @@
+#include "platform/sdl/kept_pictures.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "platform/engine/files.h"
+#include "platform/engine/format.h"
+#include "platform/engine/log.h"
+#include "platform/sdl/handles.h"
+
+namespace sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint64_t kMark = 0x31'4C'45'58'49'50'52'4F;  // "ORPIXEL1"
+
+/// What a file holds before the pixels, which are ARGB, row after row.
+struct Heading {
+  std::uint64_t mark = kMark;
+  std::uint64_t source_bytes = 0;
+  std::int64_t source_time = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::uint64_t sum = 0;
+
+  bool operator==(const Heading&) const = default;
+};
+
+/// The heading of a drawing of `source`, its sum still to be added; none when the source can't be read.
+std::optional<Heading> heading_of(const std::string& source) {
+  std::error_code error;
+  const auto bytes = fs::file_size(source, error);
+  const auto time = fs::last_write_time(source, error);
+  if (error) return std::nullopt;
+  Heading heading;
+  heading.source_bytes = bytes;
+  heading.source_time = time.time_since_epoch().count();
+  return heading;
+}
+
+/// Eight bytes at a time, which a damaged file fails.
+std::uint64_t sum_of(const SDL_Surface& pixels) {
+  const auto* word = static_cast<const std::uint64_t*>(pixels.pixels);
+  const std::size_t words = static_cast<std::size_t>(pixels.pitch) * static_cast<std::size_t>(pixels.h) / 8;
+  std::uint64_t sum = 0xCBF29CE484222325;
+  for (std::size_t at = 0; at < words; ++at) sum = (sum ^ word[at]) * 0x100000001B3;
+  return sum;
+}
+
+/// Removes the files used longest ago until the rest fit within `most`.
+void bound(const std::string& folder, std::uintmax_t most) {
+  std::vector<fs::directory_entry> files;
+  std::uintmax_t total = 0;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file()) files.push_back(entry), total += entry.file_size();
+  std::ranges::sort(files, {}, [](const fs::directory_entry& entry) { return entry.last_write_time(); });
+  for (const auto& file : files) {
+    if (total <= most) break;
+    total -= file.file_size();
+    fs::remove(file.path());
+  }
+}
+
+}  // namespace
+
+std::string KeptPictures::file_of(std::string_view path, int width, int height) const {
+  std::string name(path);
+  std::ranges::replace(name, '/', '+');
+  return engine::cat(folder_, "/", name, "-", width, "x", height, ".pixels");
+}
+
+SDL_Surface* KeptPictures::find(std::string_view path, const std::string& source, int width,
+                                int height) const {
+  if (folder_.empty()) return nullptr;
+  const auto expected = heading_of(source);
+  if (!expected) return nullptr;
+  std::ifstream file(file_of(path, width, height), std::ios::binary);
+  Heading heading;
+  if (!file.read(reinterpret_cast<char*>(&heading), sizeof heading)) return nullptr;
+  Heading same = heading;
+  same.source_bytes = expected->source_bytes;
+  same.source_time = expected->source_time;
+  same.mark = kMark;
+  if (heading != same || heading.width <= 0 || heading.height <= 0 || heading.width > 1 << 14 ||
+      heading.height > 1 << 14)
+    return nullptr;
+  Surface pixels(
+      SDL_CreateRGBSurfaceWithFormat(0, heading.width, heading.height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!pixels || pixels->pitch != 4 * heading.width) return nullptr;
+  const auto bytes = static_cast<std::streamsize>(pixels->pitch) * pixels->h;
+  if (!file.read(static_cast<char*>(pixels->pixels), bytes) ||
+      file.peek() != std::ifstream::traits_type::eof() || sum_of(*pixels) != heading.sum)
+    return nullptr;
+  return pixels.release();
+}
+
+void KeptPictures::store(std::string_view path, const std::string& source, int width, int height,
+                         const SDL_Surface& pixels) const {
+  if (folder_.empty()) return;
+  auto heading = heading_of(source);
+  if (!heading || pixels.format->format != SDL_PIXELFORMAT_ARGB8888 || pixels.pitch != 4 * pixels.w) return;
+  heading->width = pixels.w;
+  heading->height = pixels.h;
+  heading->sum = sum_of(pixels);
+  std::string content(reinterpret_cast<const char*>(&*heading), sizeof *heading);
+  content.append(static_cast<const char*>(pixels.pixels), static_cast<std::size_t>(pixels.pitch) * pixels.h);
+  try {
+    engine::files::write(file_of(path, width, height), content);
+    bound(folder_, most_bytes_);
+  } catch (const std::exception& error) {
+    engine::log::warning(engine::cat("cannot keep a picture: ", error.what()));
+  }
+}
+
+}  // namespace sdl

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "platform/engine/files.h"
+#include "platform/engine/format.h"
+#include "platform/sdl/assets.h"
+#include "platform/sdl/handles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A picture's source and a folder to keep its drawings in.
+class KeptPicturesTest : public testing::Test {
+ protected:
+  KeptPicturesTest() {
+    fs::create_directories(folder);
+    engine::files::write(source, "<svg width=\"4\" height=\"2\"/>");
+    kept.keep_in(folder + "/Kept", 3 * kept_bytes());
+  }
+  ~KeptPicturesTest() override { fs::remove_all(folder); }
+
+  /// A drawing whose every pixel differs from the next.
+  static sdl::Surface drawing(Uint32 first) {
+    sdl::Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int at = 0; at < 8; ++at) static_cast<Uint32*>(pixels->pixels)[at] = first + 0x01020304 * at;
+    return pixels;
+  }
+  static bool same(const sdl::Surface& found, const sdl::Surface& kept) {
+    return found && found->w == kept->w && found->h == kept->h &&
+           std::memcmp(found->pixels, kept->pixels, 4 * 8) == 0;
+  }
+  static std::uintmax_t kept_bytes() { return 40 + 4 * 8; }
+
+  std::string kept_file(std::string_view path) const {
+    for (const auto& entry : fs::directory_iterator(folder + "/Kept"))
+      if (entry.path().filename().string().starts_with(path)) return entry.path();
+    return {};
+  }
+
+  std::string folder = fs::temp_directory_path() / engine::cat("studio-kept-", getpid());
+  std::string source = folder + "/picture.svg";
+  sdl::KeptPictures kept;
+};
+
+TEST_F(KeptPicturesTest, AKeptDrawingComesBackUntilItsSourceChangesOrItIsDamaged) {
+  const std::vector<std::pair<const char*, std::function<void(const std::string& file)>>> cases{
+      {"the source is written again",
+       [&](auto&) { engine::files::write(source, "<svg width=\"4\" height=\"3\"/>"); }},
+      {"the file lost its end",
+       [](const std::string& file) { fs::resize_file(file, fs::file_size(file) - 1); }},
+      {"the file grew", [](const std::string& file) { fs::resize_file(file, fs::file_size(file) + 4); }},
+      {"a pixel changed",
+       [](const std::string& file) {
+         std::string content = engine::files::read(file).value();
+         content[content.size() - 5] ^= 1;
+         engine::files::write(file, content);
+       }},
+      {"the heading changed",
+       [](const std::string& file) {
+         std::string content = engine::files::read(file).value();
+         content[0] ^= 1;
+         engine::files::write(file, content);
+       }},
+  };
+  for (const auto& [change, make] : cases) {
+    SCOPED_TRACE(change);
+    const sdl::Surface pixels = drawing(0x80402010);
+    kept.store("Menu/title", source, 8, 8, *pixels);
+    EXPECT_TRUE(same(sdl::Surface(kept.find("Menu/title", source, 8, 8)), pixels));
+    EXPECT_FALSE(kept.find("Menu/title", source, 8, 9)) << "another size";
+    make(kept_file("Menu+title"));
+    EXPECT_FALSE(kept.find("Menu/title", source, 8, 8));
+  }
+}
+
+TEST_F(KeptPicturesTest, TheFolderKeepsWithinItsBoundWithTheNewestFiles) {
+  for (const char* path : {"a/1", "a/2", "a/3", "a/4", "a/5"}) {
+    kept.store(path, source, 4, 2, *drawing(path[2]));
+    ASSERT_FALSE(kept_file(std::string("a+") + path[2]).empty()) << path;
+    // Written a second apart, whatever the file system's clock.
+    fs::last_write_time(kept_file(std::string("a+") + path[2]),
+                        fs::file_time_type::clock::now() - std::chrono::seconds(10 - path[2] + '0'));
+  }
+  for (const char* path : {"a/1", "a/2"}) EXPECT_FALSE(sdl::Surface(kept.find(path, source, 4, 2))) << path;
+  for (const char* path : {"a/3", "a/4", "a/5"})
+    EXPECT_TRUE(same(sdl::Surface(kept.find(path, source, 4, 2)), drawing(path[2]))) << path;
+}
+
+TEST(KeptPictures, APictureReadBackIsTheDrawingToThePixel) {
+  const std::string folder = fs::temp_directory_path() / engine::cat("studio-kept-pixels-", getpid());
+  sdl::Assets assets;
+  const sdl::Surface fresh(assets.rasterise("Ditu/城市", 300, 400));
+  ASSERT_TRUE(fresh);
+  assets.keep_pictures_in(folder);
+  for (const char* pass : {"drawn and kept", "read back"}) {
+    SCOPED_TRACE(pass);
+    const sdl::Surface again(assets.rasterise("Ditu/城市", 300, 400));
+    ASSERT_TRUE(again);
+    ASSERT_EQ(fresh->h * fresh->pitch, again->h * again->pitch);
+    EXPECT_EQ(std::memcmp(fresh->pixels, again->pixels, static_cast<std::size_t>(fresh->h * fresh->pitch)),
+              0);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  fs::remove_all(folder);
+}
+
+}  // namespace
