@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 
 #include "platform/engine/files.h"
 #include "platform/engine/format.h"
@@ -41,9 +42,17 @@ std::optional<ui::Vec2> declared_size(std::string_view path) {
   return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
 }
 
+/// Fonts are looked up on a thread of their own. Two sets of assets at once, as in tests, take turns: the
+/// font library's first look-up sets up its shared configuration.
+std::unique_ptr<Fonts> load_fonts() {
+  static std::mutex one_at_a_time;
+  const std::lock_guard lock(one_at_a_time);
+  return std::make_unique<Fonts>();
+}
+
 }  // namespace
 
-Assets::Assets() : fonts_(std::async(std::launch::async, [] { return std::make_unique<Fonts>(); })) {
+Assets::Assets() : fonts_(std::async(std::launch::async, load_fonts)) {
   engine::resources::set_folder(find_store());
 }
 
