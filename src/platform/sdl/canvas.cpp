@@ -47,6 +47,15 @@ Surface disc(int radius, int border, ui::Color fill, ui::Color outline) {
   return surface;
 }
 
+/// A recorded call holds its letters or path as a span of its frame's buffer.
+template <class Call, class Buffer, class Piece>
+Call hold(Call call, Buffer& buffer, Piece piece) {
+  call.from = buffer.size();
+  buffer += piece;
+  call.to = buffer.size();
+  return call;
+}
+
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer, Assets& assets)
@@ -228,31 +237,23 @@ void Canvas::shape(const ui::Rect& area, const ui::Look& look) {
 void Canvas::text(std::u32string_view line, ui::Vec2 baseline_start, ui::Font font, ui::Color colour,
                   float zoom) {
   if (!recording_) return draw_text(line, baseline_start, font, colour, zoom);
-  Calls& calls = *recording_;
   Call call;
   call.kind = Call::Kind::kText;
   call.area = {baseline_start.x, baseline_start.y, 0, 0};
   call.font = font;
   call.colour = colour;
   call.zoom = zoom;
-  call.from = calls.letters.size();
-  calls.letters += line;
-  call.to = calls.letters.size();
-  record(call);
+  record(hold(call, recording_->letters, line));
 }
 
 void Canvas::picture(std::string_view path, const ui::Rect& area, float alpha, float zoom) {
   if (!recording_) return draw_picture(path, area, alpha, zoom);
-  Calls& calls = *recording_;
   Call call;
   call.kind = Call::Kind::kPicture;
   call.area = area;
   call.alpha = alpha;
   call.zoom = zoom;
-  call.from = calls.paths.size();
-  calls.paths += path;
-  call.to = calls.paths.size();
-  record(call);
+  record(hold(call, recording_->paths, path));
 }
 
 void Canvas::draw_clip(const ui::Rect& area) {
