@@ -9,10 +9,10 @@ struct SDL_Surface;
 namespace sdl {
 
 /// Pictures as they were drawn at a size, kept in files of a folder between runs, since reading the pixels
-/// back is many times quicker than drawing them anew. A file names the size and the modification time of the
-/// picture it was drawn from, and holds a sum of its pixels: when the picture changed or the file was
-/// damaged, it is not used, and the picture is drawn and kept again. The folder stays within a bound, the
-/// files written longest ago making room.
+/// back is many times quicker than drawing them anew. A file names the size asked for and the file size and
+/// modification time of the picture it was drawn from, and holds a sum of all its bytes: when the picture
+/// changed or the file was damaged, it is not used, and the picture is drawn and kept again. The folder stays
+/// within a bound, the files written longest ago making room.
 class KeptPictures {
  public:
   static constexpr std::uintmax_t kMostBytes = 48 << 20;
