@@ -9,6 +9,7 @@
 #include "platform/engine/format.h"
 #include "platform/sdl/assets.h"
 #include "platform/sdl/handles.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -101,6 +102,19 @@ TEST_F(KeptPicturesTest, TheFolderKeepsWithinItsBoundWithTheNewestFiles) {
   for (const char* path : {"a/1", "a/2"}) EXPECT_FALSE(sdl::Surface(kept.find(path, source, 4, 2))) << path;
   for (const char* path : {"a/3", "a/4", "a/5"})
     EXPECT_TRUE(same(sdl::Surface(kept.find(path, source, 4, 2)), drawing(path[2]))) << path;
+}
+
+TEST_F(KeptPicturesTest, OnASmallDiskThePicturesLeaveRoomForTheSave) {
+  const SmallDisk disk(folder + "/Data", 5);
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a disk needs the administrator";
+  sdl::KeptPictures pictures;
+  pictures.keep_in(folder + "/Data/Cache/Pictures");
+  // Ten megabytes, as the menu, home and a night's sleep draw on a large screen.
+  for (int picture = 0; picture < 40; ++picture)
+    pictures.store(engine::cat("Menu/", picture), source, 256, 256, *drawing(picture, 256, 256));
+  EXPECT_TRUE(sdl::Surface(pictures.find("Menu/0", source, 256, 256))) << "a small disk keeps some";
+  EXPECT_NO_THROW(
+      engine::files::write(folder + "/Data/Saves/0/PlayerData.save", std::string(200 << 10, 's')));
 }
 
 TEST(KeptPictures, APictureReadBackIsTheDrawingToThePixel) {

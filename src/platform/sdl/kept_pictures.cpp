@@ -128,6 +128,8 @@ void KeptPictures::store(std::string_view path, const std::string& source, int w
   heading->sum = sum_of(*heading, pixels);
   std::string content(reinterpret_cast<const char*>(&*heading), sizeof *heading);
   content.append(static_cast<const char*>(pixels.pixels), static_cast<std::size_t>(pixels.pitch) * pixels.h);
+  // On a nearly full disk the picture is drawn again next time, and the save still has room.
+  if (!engine::files::cache_has_room(folder_, content.size())) return;
   try {
     engine::files::write(file_of(path, width, height), content);
     bound(folder_, most_bytes_);
