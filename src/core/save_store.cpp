@@ -34,13 +34,21 @@ State SaveFile::load(PlayerData& into) const {
 }
 
 bool SaveFile::write(const PlayerData& saved) const {
-  try {
-    engine::files::write(path_, to_save_text(saved) + '\n');
-    return true;
-  } catch (const std::exception& error) {
-    engine::log::error(cat("保存失败: ", error.what()));
-    return false;
-  }
+  const std::string text = to_save_text(saved) + '\n';
+  for (const bool last_try : {false, true}) try {
+      engine::files::write(path_, text);
+      return true;
+    } catch (const std::exception& error) {
+      // What the game keeps only to be quicker gives way to the step that the player can't get back.
+      if (!last_try && engine::files::out_of_room(error)) {
+        engine::log::warning(cat("磁盘已满，清空缓存后重试: ", error.what()));
+        engine::files::empty_caches();
+        continue;
+      }
+      engine::log::error(cat("保存失败: ", error.what()));
+      return false;
+    }
+  return false;
 }
 
 void SavaController::Init() {

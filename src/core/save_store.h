@@ -25,7 +25,8 @@ class SaveFile {
   /// Changes `into` only when the result is `kLoaded`.
   State load(PlayerData& into) const;
 
-  /// Returns whether the record is on disk; a failure is logged.
+  /// Returns whether the record is on disk; a failure is logged. On a full disk the caches are emptied first,
+  /// and the save tried once more.
   bool write(const PlayerData& saved) const;
 
  private:

@@ -10,7 +10,9 @@
 
 #include "core/save_text.h"
 #include "platform/engine/files.h"
+#include "platform/sdl/kept_pictures.h"
 #include "support/game_test.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -113,6 +115,42 @@ TEST_F(SaveStoreTest, DeletingTheSaveStartsANewGameAndQuits) {
   tap({"Qingchucundang.OpenPanel", "Qingchucundang.shanchucundang"});
   EXPECT_TRUE(game().wants_to_quit());
   EXPECT_EQ(to_save_text(saved()), to_save_text(PlayerData(kNewGame)));
+}
+
+/// The data folder on a disk of a few megabytes, and the pictures kept in it.
+class SmallDiskTest : public SaveStoreTest {
+ protected:
+  void SetUp() override {
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a disk needs the administrator";
+    pictures.keep_in(cache);
+    SaveStoreTest::SetUp();
+    wait_for_cloud();
+  }
+
+  SmallDisk disk{folder.path(), 5};
+  std::string cache = folder.path() + "/Cache/Pictures";
+  sdl::KeptPictures pictures;
+};
+
+TEST_F(SmallDiskTest, ASaveOnADiskFullOfPicturesEmptiesThemAndTriesAgain) {
+  disk.fill(cache);
+  data().Player_Money = 7;
+  tap({"PlayerXinXi.Playerxinxi_Show", "GlobalController.Savacundang"});
+  EXPECT_EQ(toast_text(), "→保存成功←");
+  EXPECT_EQ(saved().Player_Money, 7);
+  EXPECT_TRUE(std::filesystem::is_empty(cache));
+
+  disk.fill(cache);
+  data().Player_Money = 8;
+  restart();
+  EXPECT_EQ(saved().Player_Money, 8) << "the save on closing";
+
+  // Full of what only the player can remove, it fails and says so.
+  disk.fill(folder.path() + "/Other");
+  data().Player_Money = 9;
+  tap({"PlayerXinXi.Playerxinxi_Show", "GlobalController.Savacundang"});
+  EXPECT_EQ(toast_text(), "→保存失败←");
+  EXPECT_EQ(saved().Player_Money, 8);
 }
 
 TEST(SaveFileTest, AProcessKilledWhileSavingLeavesAWholeFile) {

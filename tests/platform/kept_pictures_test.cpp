@@ -9,6 +9,7 @@
 #include "platform/engine/format.h"
 #include "platform/sdl/assets.h"
 #include "platform/sdl/handles.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -25,16 +26,24 @@ class KeptPicturesTest : public testing::Test {
   ~KeptPicturesTest() override { fs::remove_all(folder); }
 
   /// A drawing whose every pixel differs from the next.
-  static sdl::Surface drawing(Uint32 first) {
-    sdl::Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888));
-    for (int at = 0; at < 8; ++at) static_cast<Uint32*>(pixels->pixels)[at] = first + 0x01020304 * at;
+  static sdl::Surface drawing(Uint32 first, int width = 4, int height = 2) {
+    sdl::Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int at = 0; at < width * height; ++at)
+      static_cast<Uint32*>(pixels->pixels)[at] = first + 0x01020304U * static_cast<Uint32>(at);
     return pixels;
   }
   static bool same(const sdl::Surface& found, const sdl::Surface& kept) {
     return found && found->w == kept->w && found->h == kept->h &&
-           std::memcmp(found->pixels, kept->pixels, 4 * 8) == 0;
+           std::memcmp(found->pixels, kept->pixels, static_cast<std::size_t>(4 * kept->w * kept->h)) == 0;
   }
-  static std::uintmax_t kept_bytes() { return 40 + 4 * 8; }
+  static std::uintmax_t kept_bytes() { return 48 + 4 * 8; }
+
+  /// Changes a bit of the byte at `at`, counted from the end when negative.
+  static void change_byte(const std::string& file, std::ptrdiff_t at) {
+    std::string content = engine::files::read(file).value();
+    content[static_cast<std::size_t>(at < 0 ? static_cast<std::ptrdiff_t>(content.size()) + at : at)] ^= 1;
+    engine::files::write(file, content);
+  }
 
   std::string kept_file(std::string_view path) const {
     for (const auto& entry : fs::directory_iterator(folder + "/Kept"))
@@ -54,27 +63,31 @@ TEST_F(KeptPicturesTest, AKeptDrawingComesBackUntilItsSourceChangesOrItIsDamaged
       {"the file lost its end",
        [](const std::string& file) { fs::resize_file(file, fs::file_size(file) - 1); }},
       {"the file grew", [](const std::string& file) { fs::resize_file(file, fs::file_size(file) + 4); }},
-      {"a pixel changed",
+      {"a pixel changed", [](const std::string& file) { change_byte(file, -5); }},
+      {"the last byte changed", [](const std::string& file) { change_byte(file, -1); }},
+      {"the heading changed", [](const std::string& file) { change_byte(file, 0); }},
+      {"the width and the height changed places",
        [](const std::string& file) {
          std::string content = engine::files::read(file).value();
-         content[content.size() - 5] ^= 1;
+         std::swap_ranges(&content[24], &content[28], &content[28]);
          engine::files::write(file, content);
        }},
-      {"the heading changed",
-       [](const std::string& file) {
-         std::string content = engine::files::read(file).value();
-         content[0] ^= 1;
-         engine::files::write(file, content);
+      {"it holds a whole drawing kept for another size",
+       [&](const std::string& file) {
+         kept.store("Menu/title", source, 6, 6, *drawing(0x80402010, 3, 3));
+         for (const auto& entry : fs::directory_iterator(folder + "/Kept"))
+           if (entry.path() != file) fs::rename(entry.path(), file);
        }},
   };
+  // An odd number of pixels, and a side longer than the other.
   for (const auto& [change, make] : cases) {
     SCOPED_TRACE(change);
-    const sdl::Surface pixels = drawing(0x80402010);
+    const sdl::Surface pixels = drawing(0x80402010, 5, 3);
     kept.store("Menu/title", source, 8, 8, *pixels);
     EXPECT_TRUE(same(sdl::Surface(kept.find("Menu/title", source, 8, 8)), pixels));
-    EXPECT_FALSE(kept.find("Menu/title", source, 8, 9)) << "another size";
+    EXPECT_FALSE(sdl::Surface(kept.find("Menu/title", source, 8, 9))) << "another size";
     make(kept_file("Menu+title"));
-    EXPECT_FALSE(kept.find("Menu/title", source, 8, 8));
+    EXPECT_FALSE(sdl::Surface(kept.find("Menu/title", source, 8, 8)));
   }
 }
 
@@ -89,6 +102,19 @@ TEST_F(KeptPicturesTest, TheFolderKeepsWithinItsBoundWithTheNewestFiles) {
   for (const char* path : {"a/1", "a/2"}) EXPECT_FALSE(sdl::Surface(kept.find(path, source, 4, 2))) << path;
   for (const char* path : {"a/3", "a/4", "a/5"})
     EXPECT_TRUE(same(sdl::Surface(kept.find(path, source, 4, 2)), drawing(path[2]))) << path;
+}
+
+TEST_F(KeptPicturesTest, OnASmallDiskThePicturesLeaveRoomForTheSave) {
+  const SmallDisk disk(folder + "/Data", 5);
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a disk needs the administrator";
+  sdl::KeptPictures pictures;
+  pictures.keep_in(folder + "/Data/Cache/Pictures");
+  // Ten megabytes, as the menu, home and a night's sleep draw on a large screen.
+  for (int picture = 0; picture < 40; ++picture)
+    pictures.store(engine::cat("Menu/", picture), source, 256, 256, *drawing(picture, 256, 256));
+  EXPECT_TRUE(sdl::Surface(pictures.find("Menu/0", source, 256, 256))) << "a small disk keeps some";
+  EXPECT_NO_THROW(
+      engine::files::write(folder + "/Data/Saves/0/PlayerData.save", std::string(200 << 10, 's')));
 }
 
 TEST(KeptPictures, APictureReadBackIsTheDrawingToThePixel) {

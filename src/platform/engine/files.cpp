@@ -1,12 +1,16 @@
 #include "platform/engine/files.h"
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <vector>
 
 #include "platform/engine/format.h"
 
@@ -14,6 +18,21 @@ namespace engine::files {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// What the caches leave free on their disk: this much, or a quarter of a smaller disk, where the cache still
+/// keeps something and a save is far smaller than the rest.
+constexpr std::uintmax_t kCacheReserve = 64 << 20;
+
+/// The folders counted as caches. Pictures are kept from more than one thread.
+struct Caches {
+  std::mutex mutex;
+  std::vector<std::string> folders;
+};
+
+Caches& caches() {
+  static Caches known;
+  return known;
+}
 
 [[noreturn]] void fail(std::string_view action, const std::string& path) {
   throw std::system_error(errno, std::generic_category(), cat("cannot ", action, " ", path));
@@ -98,5 +117,46 @@ std::string set_aside(const std::string& path, std::string_view suffix) {
 }
 
 void remove(const std::string& path) { fs::remove(path); }
+
+bool out_of_room(const std::exception& error) {
+  const auto* failure = dynamic_cast<const std::system_error*>(&error);
+  if (!failure) return false;
+  const std::error_code& code = failure->code();
+  return (code.category() == std::generic_category() || code.category() == std::system_category()) &&
+         (code.value() == ENOSPC || code.value() == EDQUOT);
+}
+
+void count_as_cache(std::string folder) {
+  Caches& known = caches();
+  const std::lock_guard lock(known.mutex);
+  if (std::ranges::find(known.folders, folder) == known.folders.end())
+    known.folders.push_back(std::move(folder));
+}
+
+bool cache_has_room(const std::string& folder, std::uintmax_t bytes) {
+  // The folder is made with its first file; until then its disk is that of the nearest folder above it.
+  std::error_code error;
+  fs::path on_disk = fs::absolute(folder, error);
+  while (!fs::is_directory(on_disk, error) && on_disk.has_relative_path()) on_disk = on_disk.parent_path();
+  struct statvfs disk {};
+  if (::statvfs(on_disk.c_str(), &disk) != 0) return false;
+  const std::uintmax_t size = std::uintmax_t{disk.f_blocks} * disk.f_frsize;
+  const std::uintmax_t free = std::uintmax_t{disk.f_bavail} * disk.f_frsize;
+  return free >= bytes + std::min(kCacheReserve, size / 4);
+}
+
+void empty_caches() {
+  Caches& known = caches();
+  std::vector<std::string> folders;
+  {
+    const std::lock_guard lock(known.mutex);
+    folders = known.folders;
+  }
+  std::error_code ignored;
+  for (const std::string& folder : folders)
+    for (fs::directory_iterator entry(folder, ignored); entry != fs::directory_iterator();
+         entry.increment(ignored))
+      if (entry->is_regular_file(ignored)) fs::remove(entry->path(), ignored);
+}
 
 }  // namespace engine::files

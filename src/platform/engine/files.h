@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,5 +26,21 @@ std::string set_aside(const std::string& path, std::string_view suffix);
 
 /// Removes the file if it is there.
 void remove(const std::string& path);
+
+/// Whether the failure is that of a full disk, or of the owner's share of it used up.
+bool out_of_room(const std::exception& error);
+
+// Caches: folders of files that the game can make again, which may be emptied at any time. A cache never
+// takes the last of the disk, which the save and the login need.
+
+/// Counts the folder among the caches, which `empty_caches` empties.
+void count_as_cache(std::string folder);
+
+/// Whether `bytes` more in a cache in `folder` still leave its disk a reserve free; not when the disk can't
+/// tell.
+bool cache_has_room(const std::string& folder, std::uintmax_t bytes);
+
+/// Removes the files of every cache, to make room on a full disk. Throws nothing: what is left stays.
+void empty_caches();
 
 }  // namespace engine::files

@@ -1,8 +1,10 @@
 #include "platform/sdl/kept_pictures.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -16,22 +18,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uint64_t kMark = 0x31'4C'45'58'49'50'52'4F;  // "ORPIXEL1"
+constexpr std::uint64_t kMark = 0x32'4C'45'58'49'50'52'4F;  // "ORPIXEL2"
 
-/// What a file holds before the pixels, which are ARGB, row after row.
+/// What a file holds before the pixels, which are ARGB, row after row. The size asked for is apart from the
+/// size drawn, which covers it: a file can't stand for another size than it was drawn for.
 struct Heading {
   std::uint64_t mark = kMark;
   std::uint64_t source_bytes = 0;
   std::int64_t source_time = 0;
   std::int32_t width = 0;
   std::int32_t height = 0;
-  std::uint64_t sum = 0;
+  std::int32_t asked_width = 0;
+  std::int32_t asked_height = 0;
+  std::uint64_t sum = 0;  ///< Of the heading, as if this were 0, and of the pixels.
 
   bool operator==(const Heading&) const = default;
 };
+// With no padding, every byte of the heading is a field's and counts in the sum.
+static_assert(sizeof(Heading) == 48);
 
-/// The heading of a drawing of `source`, its sum still to be added; none when the source can't be read.
-std::optional<Heading> heading_of(const std::string& source) {
+/// The heading of a drawing of `source` at the size asked for, its sum still to be added; none when the
+/// source can't be read.
+std::optional<Heading> heading_of(const std::string& source, int width, int height) {
   std::error_code error;
   const auto bytes = fs::file_size(source, error);
   const auto time = fs::last_write_time(source, error);
@@ -39,16 +47,28 @@ std::optional<Heading> heading_of(const std::string& source) {
   Heading heading;
   heading.source_bytes = bytes;
   heading.source_time = time.time_since_epoch().count();
+  heading.asked_width = width;
+  heading.asked_height = height;
   return heading;
 }
 
-/// Eight bytes at a time, which a damaged file fails.
-std::uint64_t sum_of(const SDL_Surface& pixels) {
-  const auto* word = static_cast<const std::uint64_t*>(pixels.pixels);
-  const std::size_t words = static_cast<std::size_t>(pixels.pitch) * static_cast<std::size_t>(pixels.h) / 8;
-  std::uint64_t sum = 0xCBF29CE484222325;
-  for (std::size_t at = 0; at < words; ++at) sum = (sum ^ word[at]) * 0x100000001B3;
+/// Eight bytes at a time and then the few left, on from `sum`: a damaged byte anywhere fails it.
+std::uint64_t sum_of(const void* bytes, std::size_t count, std::uint64_t sum = 0xCBF29CE484222325) {
+  constexpr std::uint64_t kPrime = 0x100000001B3;
+  const auto* at = static_cast<const unsigned char*>(bytes);
+  for (; count >= 8; at += 8, count -= 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, 8);
+    sum = (sum ^ word) * kPrime;
+  }
+  for (; count > 0; ++at, --count) sum = (sum ^ *at) * kPrime;
   return sum;
+}
+
+std::uint64_t sum_of(Heading heading, const SDL_Surface& pixels) {
+  heading.sum = 0;
+  return sum_of(pixels.pixels, static_cast<std::size_t>(pixels.pitch) * static_cast<std::size_t>(pixels.h),
+                sum_of(&heading, sizeof heading));
 }
 
 /// Removes the files used longest ago until the rest fit within `most`.
@@ -76,15 +96,15 @@ std::string KeptPictures::file_of(std::string_view path, int width, int height) 
 SDL_Surface* KeptPictures::find(std::string_view path, const std::string& source, int width,
                                 int height) const {
   if (folder_.empty()) return nullptr;
-  const auto expected = heading_of(source);
+  const auto expected = heading_of(source, width, height);
   if (!expected) return nullptr;
   std::ifstream file(file_of(path, width, height), std::ios::binary);
   Heading heading;
   if (!file.read(reinterpret_cast<char*>(&heading), sizeof heading)) return nullptr;
-  Heading same = heading;
-  same.source_bytes = expected->source_bytes;
-  same.source_time = expected->source_time;
-  same.mark = kMark;
+  Heading same = *expected;
+  same.width = heading.width;
+  same.height = heading.height;
+  same.sum = heading.sum;
   if (heading != same || heading.width <= 0 || heading.height <= 0 || heading.width > 1 << 14 ||
       heading.height > 1 << 14)
     return nullptr;
@@ -93,7 +113,7 @@ SDL_Surface* KeptPictures::find(std::string_view path, const std::string& source
   if (!pixels || pixels->pitch != 4 * heading.width) return nullptr;
   const auto bytes = static_cast<std::streamsize>(pixels->pitch) * pixels->h;
   if (!file.read(static_cast<char*>(pixels->pixels), bytes) ||
-      file.peek() != std::ifstream::traits_type::eof() || sum_of(*pixels) != heading.sum)
+      file.peek() != std::ifstream::traits_type::eof() || sum_of(heading, *pixels) != heading.sum)
     return nullptr;
   return pixels.release();
 }
@@ -101,13 +121,15 @@ SDL_Surface* KeptPictures::find(std::string_view path, const std::string& source
 void KeptPictures::store(std::string_view path, const std::string& source, int width, int height,
                          const SDL_Surface& pixels) const {
   if (folder_.empty()) return;
-  auto heading = heading_of(source);
+  auto heading = heading_of(source, width, height);
   if (!heading || pixels.format->format != SDL_PIXELFORMAT_ARGB8888 || pixels.pitch != 4 * pixels.w) return;
   heading->width = pixels.w;
   heading->height = pixels.h;
-  heading->sum = sum_of(pixels);
+  heading->sum = sum_of(*heading, pixels);
   std::string content(reinterpret_cast<const char*>(&*heading), sizeof *heading);
   content.append(static_cast<const char*>(pixels.pixels), static_cast<std::size_t>(pixels.pitch) * pixels.h);
+  // On a nearly full disk the picture is drawn again next time, and the save still has room.
+  if (!engine::files::cache_has_room(folder_, content.size())) return;
   try {
     engine::files::write(file_of(path, width, height), content);
     bound(folder_, most_bytes_);

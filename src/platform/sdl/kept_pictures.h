@@ -4,21 +4,25 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/files.h"
+
 struct SDL_Surface;
 
 namespace sdl {
 
 /// Pictures as they were drawn at a size, kept in files of a folder between runs, since reading the pixels
-/// back is many times quicker than drawing them anew. A file names the size and the modification time of the
-/// picture it was drawn from, and holds a sum of its pixels: when the picture changed or the file was
-/// damaged, it is not used, and the picture is drawn and kept again. The folder stays within a bound, the
-/// files written longest ago making room.
+/// back is many times quicker than drawing them anew. A file names the size asked for and the file size and
+/// modification time of the picture it was drawn from, and holds a sum of all its bytes: when the picture
+/// changed or the file was damaged, it is not used, and the picture is drawn and kept again. The folder stays
+/// within a bound, the files written longest ago making room, and is a cache: it leaves its disk a reserve,
+/// and may be emptied any time.
 class KeptPictures {
  public:
   static constexpr std::uintmax_t kMostBytes = 48 << 20;
 
   /// Keeps nothing until it has a folder.
   void keep_in(std::string folder, std::uintmax_t most_bytes = kMostBytes) {
+    engine::files::count_as_cache(folder);
     folder_ = std::move(folder);
     most_bytes_ = most_bytes;
   }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+/// While it lives, a folder is a disk of its own of a few megabytes, empty, as on a phone that is nearly
+/// full. Mounting needs the administrator: without, `mounted` is false and the test is to be skipped.
+class SmallDisk {
+ public:
+  SmallDisk(std::string folder, int megabytes);
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  ~SmallDisk();
+
+  bool mounted() const { return mounted_; }
+
+  /// Writes files of junk into the folder until the disk is full, to its last few kilobytes.
+  void fill(const std::string& folder) const;
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+};
