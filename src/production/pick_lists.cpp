@@ -16,6 +16,10 @@ const PlayerData::IP* continued_ip(const PlayerData& data) {
   return ips.has(data.DangqianxuanzhongIP) && ips.has(data.LINSHI_IPnum) ? &ips[data.LINSHI_IPnum] : nullptr;
 }
 
+const PlayerData::IP* confirmed_ip(const PlayerData& data) {
+  return data.shifouxuanzhongip ? continued_ip(data) : nullptr;
+}
+
 void Zijianzhuti::lishizhuti_Panel() {
   SlotListA->clear();
   for (int index = 0; index < data->MyGameZhuTi.size(); ++index) {
@@ -66,6 +70,6 @@ void LiShiZhuTiButton::ShowPicks() {
   const bool has_theme = data->LiShiZhuTi_TiMu;
   lishizhuti_Name->set(has_theme ? data->LINSHI_SecondType : "历史主题");
   iplishizhutiname->set(has_theme ? data->LINSHI_SecondType : "游戏主题");
-  const PlayerData::IP* ip = data->shifouxuanzhongip ? continued_ip(*data) : nullptr;
+  const PlayerData::IP* ip = confirmed_ip(*data);
   IP_lishizhuti_Name->set(ip ? ip->IPname : "IP作品");
 }

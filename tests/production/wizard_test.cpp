@@ -171,6 +171,7 @@ TEST_F(WizardTest, AnIpPastTheListInEitherPickIsRefusedAndChangesNothing) {
     });
     open_page_one("GameObject_Zong.IPYanXu");
     EXPECT_EQ(text("LiShiZhuTiButton.IP_lishizhuti_Name"), refused ? "IP作品" : "星际探险家") << picks;
+    EXPECT_EQ(text("Zijianzhuti.lishizuopin_Panel.text#2"), refused ? "请选择" : "更改") << picks;
     fill_page_one();
     engine::set_time_scale(0);
     const std::string before = to_save_text(data());
