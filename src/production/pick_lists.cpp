@@ -11,6 +11,15 @@ constexpr std::array kStarHeats{1.0, 1.5, 2.0, 2.5};
 
 }  // namespace
 
+const PlayerData::IP* continued_ip(const PlayerData& data) {
+  const auto& ips = data.GameIpName;
+  return ips.has(data.DangqianxuanzhongIP) && ips.has(data.LINSHI_IPnum) ? &ips[data.LINSHI_IPnum] : nullptr;
+}
+
+const PlayerData::IP* confirmed_ip(const PlayerData& data) {
+  return data.shifouxuanzhongip ? continued_ip(data) : nullptr;
+}
+
 void Zijianzhuti::lishizhuti_Panel() {
   SlotListA->clear();
   for (int index = 0; index < data->MyGameZhuTi.size(); ++index) {
@@ -61,7 +70,6 @@ void LiShiZhuTiButton::ShowPicks() {
   const bool has_theme = data->LiShiZhuTi_TiMu;
   lishizhuti_Name->set(has_theme ? data->LINSHI_SecondType : "历史主题");
   iplishizhutiname->set(has_theme ? data->LINSHI_SecondType : "游戏主题");
-  // A damaged save may hold a pick past the end of the list: the row then reads as empty.
-  const bool has_ip = data->shifouxuanzhongip && data->GameIpName.has(data->LINSHI_IPnum);
-  IP_lishizhuti_Name->set(has_ip ? data->GameIpName[data->LINSHI_IPnum].IPname : "IP作品");
+  const PlayerData::IP* ip = confirmed_ip(*data);
+  IP_lishizhuti_Name->set(ip ? ip->IPname : "IP作品");
 }

@@ -2,6 +2,12 @@
 
 #include "core/script.h"
 
+/// The IP that a sequel continues: the one confirmed on page one. None where the row pressed or the IP
+/// confirmed lies past the list, as in a damaged save, so that the page, its confirmation and the sale agree.
+const PlayerData::IP* continued_ip(const PlayerData& data);
+/// That IP while page one holds it as confirmed.
+const PlayerData::IP* confirmed_ip(const PlayerData& data);
+
 /// The wizard's lists of the unlocked themes and of the player's IPs. Each is rebuilt when it opens.
 class Zijianzhuti : public StaticScript<Zijianzhuti> {
  public:

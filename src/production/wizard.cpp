@@ -27,9 +27,7 @@ const char* any_of(const std::array<const char*, 16>& words) {
 /// The toast for the first thing that page one still lacks; empty when it is complete.
 std::string_view what_is_missing(const PlayerData& data, std::string_view name) {
   const bool sequel = data.KaiFaFangShi == kSequel;
-  // A saved pick may point past the IPs that the record still holds.
-  if (sequel && !(data.shifouxuanzhongip && data.GameIpName.has(data.DangqianxuanzhongIP)))
-    return "→请选择游戏类型←";
+  if (sequel && !confirmed_ip(data)) return "→请选择游戏类型←";
   if (data.ZhuYaoLeiXing == kNone) return sequel ? "→请选择IP游戏类型←" : "→请选择游戏类型←";
   if (!data.LiShiZhuTi_TiMu) return sequel ? "→请选择IP主题←" : "→请选择主题←";
   if (name.empty()) return "→未填写游戏名称←";

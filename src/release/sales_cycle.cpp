@@ -5,6 +5,7 @@
 
 #include "core/project.h"
 #include "core/registry.h"
+#include "production/pick_lists.h"
 #include "release/comments.h"
 #include "release/settlement.h"
 
@@ -154,7 +155,9 @@ void MoneyJiSuan::GainFans() {
 void MoneyJiSuan::StartHeatAndDrainFans() {
   const bool sequel = data->KaiFaFangShi == kSequel;
   if (data->NewGame_YesNo && has_mode(*data)) {
-    data->redu = sequel ? data->GameIpName[data->LINSHI_IPnum].IPRedu : kStartingHeat;
+    // A sequel whose IP a damaged save has lost starts as a new IP does.
+    const PlayerData::IP* ip = sequel ? continued_ip(*data) : nullptr;
+    data->redu = ip ? ip->IPRedu : kStartingHeat;
     data->NewGame_YesNo = false;
   }
   const double* share = for_quality(kHaterDrain, data->gamezhiliang);

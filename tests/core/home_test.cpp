@@ -2,6 +2,7 @@
 #include "core/language.h"
 #include "core/registry.h"
 #include "platform/ui/world_view.h"
+#include "scenes/kit/dialogs.h"
 #include "support/game_test.h"
 
 namespace {
@@ -46,6 +47,71 @@ TEST_F(HomeTest, AToastOverATallDialogHidesNeitherItsTitleNorItsButtons) {
         EXPECT_TRUE(box.rect().overlap(each.widget->rect()).empty()) << title << ": " << each.id;
       }
     }
+  }
+}
+
+/// Whether it is that widget, or lies in it.
+bool inside(const ui::Widget& widget, const ui::Widget* outer) {
+  for (const ui::Widget* each = &widget; each; each = each->parent())
+    if (each == outer) return true;
+  return false;
+}
+
+void hungry_with_bonuses(PlayerData& saved) {
+  saved.Player_Baofu = 0;
+  saved.JiachengPanel_YesNo = true;
+}
+
+void hungry_and_on_sale(PlayerData& saved) {
+  saved.Player_Baofu = 0;
+  saved.JiachengPanel_YesNo = false;
+  saved.GamekaifaYesNo = saved.LiJiFaBu = saved.Player_BanHao = true;
+  saved.GameXuanze = kOnline;
+  saved.LINSHI_GameName = "星际探险家";
+  saved.gamezhiliang = 300;
+  saved.Dangqian_FuwuqiPeople = saved.FuwuqiPeopleMax;
+}
+
+TEST_F(HomeTest, WithNoDialogOpenAToastCoversOnlyTheRoom) {
+  const struct {
+    std::string_view home;
+    std::function<void(PlayerData&)> change;
+    bool crowded;  ///< The notices and the cards leave too little room: it may cover the notices.
+  } kHomes[]{
+      {"a new save", hungry_with_bonuses, false},
+      {"a sale", hungry_and_on_sale, false},
+      {"a sale with the bonuses",
+       [](PlayerData& saved) { hungry_and_on_sale(saved), hungry_with_bonuses(saved); }, true},
+  };
+  constexpr std::string_view kToasts[]{"→BUG减少150，灵感体力减少20←",
+                                       "→仙人掌游戏集团研发了新游戏《星际探险家之门》,真是令人期待啊！←"};
+  for (const auto& [home, change, crowded] : kHomes) {
+    restart_with(change);
+    wait(1);  // for the hunger and the full servers to show
+    tap("OpenClose.Timezhanting");
+    for (const std::string_view text : kToasts) {
+      toast(text);
+      game().frame();
+      ui::Widget& box = game().widget("GameObject_Zong.prompt_image");
+      for (const playtest::Shown& each : game().shown()) {
+        const bool spared = inside(*each.widget, &box) || inside(*each.widget, registry().FangjianPhoto) ||
+                            (crowded && inside(*each.widget, kit::panel("home_notices")));
+        if (each.widget->kind() != "panel" && !spared) {
+          EXPECT_TRUE(box.rect().overlap(each.widget->rect()).empty())
+              << home << ", " << text << ": " << each.id;
+        }
+      }
+    }
+    EXPECT_GT(game().widget("GameObject_Zong.prompt_image").rect().h, 100)
+        << "the second toast has two lines";
+    look_at(cat("home_toast_", crowded));
+    // Over a dialog it goes up into the band that dialogs leave free.
+    tap_text("商店");
+    game().frame();
+    look_at("shop_toast");
+    const ui::Rect over_dialog = game().widget("GameObject_Zong.prompt_image").rect();
+    EXPECT_GE(over_dialog.y, kit::kToastBandTop) << home;
+    EXPECT_LE(over_dialog.bottom(), kit::kToastBandBottom) << home;
   }
 }
 

@@ -1,4 +1,5 @@
 #include "core/registry.h"
+#include "core/save_text.h"
 #include "support/game_test.h"
 
 namespace {
@@ -153,20 +154,36 @@ TEST_F(WizardTest, ASequelIsShortenedOnceThoughARestartHasPageOneConfirmedAgain)
   EXPECT_EQ(data().BUGzengjia_MaxTime, 400);
 }
 
-TEST_F(WizardTest, AnIpPickedPastTheListIsRefusedAndChangesNothing) {
+TEST_F(WizardTest, AnIpPastTheListInEitherPickIsRefusedAndChangesNothing) {
   rent_an_engine();
-  restart_with([](PlayerData& saved) {
-    saved.iphanshu({0, "星际探险家", 2.0});
-    saved.shifouxuanzhongip = true;
-    saved.DangqianxuanzhongIP = saved.LINSHI_IPnum = 1;
-  });
-  open_page_one("GameObject_Zong.IPYanXu");
-  EXPECT_EQ(text("LiShiZhuTiButton.IP_lishizhuti_Name"), "IP作品");
-  fill_page_one();
-  for (int press = 0; press < 5; ++press) tap(kConfirm);
-  EXPECT_EQ(toast_text(), "→请选择游戏类型←");
-  EXPECT_EQ(data().BUGzengjia_MaxTime, 600);
-  EXPECT_TRUE(shown("GameObject_Zong.KaiFaYouXi_One"));
+  // A damaged save: one IP, and the row pressed or the IP confirmed past it.
+  const struct {
+    int pressed, confirmed;
+    bool refused;
+  } kCases[]{{0, 1, true}, {1, 0, true}, {1, 1, true}, {0, 0, false}};
+  for (const auto& [pressed, confirmed, refused] : kCases) {
+    const std::string picks = cat("pressed ", pressed, ", confirmed ", confirmed);
+    restart_with([&](PlayerData& saved) {
+      if (saved.GameIpName.empty()) saved.iphanshu({0, "星际探险家", 2.0});
+      saved.shifouxuanzhongip = saved.shifouxuanzhongipButton = true;
+      saved.DangqianxuanzhongIP = pressed;
+      saved.LINSHI_IPnum = confirmed;
+    });
+    open_page_one("GameObject_Zong.IPYanXu");
+    EXPECT_EQ(text("LiShiZhuTiButton.IP_lishizhuti_Name"), refused ? "IP作品" : "星际探险家") << picks;
+    EXPECT_EQ(text("Zijianzhuti.lishizuopin_Panel.text#2"), refused ? "请选择" : "更改") << picks;
+    fill_page_one();
+    engine::set_time_scale(0);
+    const std::string before = to_save_text(data());
+    tap(kConfirm);
+    EXPECT_EQ(toast_text(), refused ? "→请选择游戏类型←" : "") << picks;
+    EXPECT_EQ(shown("GameObject_Zong.KaiFaYouXi_One"), refused) << picks;
+    if (refused) {
+      EXPECT_TRUE(to_save_text(data()) == before) << picks;
+    }
+    engine::set_time_scale(1);
+  }
+  EXPECT_EQ(data().LINSHI_GAMEIPNAME.str(), "星际探险家");
 }
 
 TEST_F(WizardTest, AnEngineThatEvolvesLeavesTheStudiedLevelsAsTheCaps) {

@@ -179,6 +179,29 @@ TEST_F(ReleaseTest, ARestartAtEachStepLeavesAWayToTheArchive) {
   EXPECT_FALSE(shown("GameObject_Zong.Game_Xiaoliang_Panel"));
 }
 
+TEST_F(ReleaseTest, ASequelWhoseIpIsPastTheListStartsAtThePlainHeat) {
+  // A damaged save: a sequel on sale, with the row pressed or the IP confirmed past the one IP.
+  const struct {
+    int pressed, confirmed;
+    double heat;
+  } kCases[]{{0, 1, 0.8}, {1, 0, 0.8}, {1, 1, 0.8}, {0, 0, 2.0}};
+  for (const auto& [pressed, confirmed, heat] : kCases) {
+    restart_with([&](PlayerData& saved) {
+      if (saved.GameIpName.empty()) saved.iphanshu({0, "星际探险家", 2.0});
+      saved.GamekaifaYesNo = saved.LiJiFaBu = saved.NewGame_YesNo = true;
+      saved.KaiFaFangShi = kSequel;
+      saved.GameXuanze = kSinglePlayer;
+      saved.gamezhiliang = 300;
+      saved.DangqianxuanzhongIP = pressed;
+      saved.LINSHI_IPnum = confirmed;
+    });
+    wait(0.7);
+    EXPECT_EQ(data().redu, heat) << pressed << ", " << confirmed;
+    EXPECT_FALSE(data().NewGame_YesNo);
+  }
+  wait(3 * kCycle);  // and no error in the cycles that follow
+}
+
 TEST_F(ReleaseTest, ANegativeAudienceSellsNothingAndTheArchiveLeavesJobsAlone) {
   for (const int developer : {0, 5}) {
     finish_game(300, [=](PlayerData& saved) {

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "business/company.h"
 #include "core/camera_pan.h"
 #include "core/game_clock.h"
@@ -115,7 +117,7 @@ Node notices(OpenCloseJiacheng& bonus) {
   const Node hunger = row({icon("satiety", 36), strong(into(clock.Xuyaochifan)).font(kSmallText).colour(kRed)})
                           .gap(8).pad(18, 10).look(outlined(kPaper, 28)).at(kCentre, kStart)
                           .shown_if([&clock] { return !clock.Xuyaochifan->text().empty(); });
-  return column({paused, hunger, bonus_panel(bonus)}).gap(10);
+  return column({paused, hunger, bonus_panel(bonus)}).gap(10).as(into_panel("home_notices"));
 }
 
 Node side_buttons() {
@@ -180,18 +182,43 @@ Node resume_button() {
       .shown_if([] { return engine::time_scale() == 0 && is_in_use(Layer::kDialogs); });
 }
 
+/// The top of the cards at the foot of the home screen, with what stands out above them.
+float top_of_cards() {
+  ui::Widget& cards = *panel("home_cards");
+  float top = cards.rect().y;
+  cards.for_each([&top](ui::Widget& each) {
+    if (each.shown() && !each.rect().empty()) top = std::min(top, each.rect().y);
+  });
+  return top;
+}
+
+/// Where a toast stands on the home screen: over the room, between the side buttons, below the notices and
+/// above the cards, so that it covers no figure and no button. Where they leave it too little room it rises
+/// over the notices, but never over the status bar.
+ui::Insets over_the_room(ui::Widget& box) {
+  constexpr float kGap = 12;
+  const ui::Rect middle = panel("home_notices")->rect();
+  const float below_notices = middle.h > 0 ? middle.bottom() + kGap : middle.y;
+  const float height = box.height_for(std::min(box.natural_width(), middle.w));
+  const float top = std::max(middle.y, std::min(below_notices, top_of_cards() - kGap - height));
+  return {middle.x, top, ui::kCanvas.x - middle.right(), 0};
+}
+
 Node toast_box() {
   auto& shared = registry();
   const Node text = paragraph(into(shared.promptText)).bold().centred().colour({126, 92, 32});
   const Node box = Node(std::make_shared<ui::Image>()).add(text).pad(44, 20).min_width(420).look(outlined(kPaper, 40));
-  // Below the status bar, or over a dialog in the band that dialogs leave free.
-  constexpr float kTop = 128;
-  const auto dodge = [](ui::Widget& toast) {
+  // Over a dialog it lies in the band that dialogs leave free, as wide as the screen.
+  const auto place = [&box = *box.widget()](ui::Widget& toast) {
+    if (!toast.visible()) return;
     const bool over_dialog = is_in_use(Layer::kDialogs) || is_in_use(Layer::kAlerts);
-    toast.set_offset({0, over_dialog ? kToastBandTop - kTop : 0});
+    const ui::Insets margins = over_dialog ? ui::Insets{30, kToastBandTop, 30, 0} : over_the_room(box);
+    const ui::Insets& now = toast.layout().padding;
+    if (std::tie(now.left, now.top, now.right) != std::tie(margins.left, margins.top, margins.right))
+      toast.edit_layout().padding = margins;
   };
   return stack({Node(box).at(kCentre, kStart).as(into(shared.prompt_image))})
-      .pad(30, kTop).hidden().watch(dodge).as(into(shared.Tishikuang));
+      .hidden().watch(place).as(into(shared.Tishikuang));
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ void page_one() {
           theme_row(into(picks.lishizhuti_Name)),
       }).as(into(shared.Yuanchuang_Panel)),
       column({
-          choice("IP", into(picks.IP_lishizhuti_Name), [] { return record().shifouxuanzhongip; },
+          choice("IP", into(picks.IP_lishizhuti_Name), [] { return confirmed_ip(record()) != nullptr; },
                  ON(Zijianzhuti::Instance(), lishizuopin_Panel) + opens(panel("ips"))),
           genre_row(into(labels.Ip_GameleixingText)).add(locked(into(shared.youxileixing))),
           theme_row(into(picks.iplishizhutiname)).add(locked(into(shared.youxizhuti))),
