@@ -20,6 +20,10 @@ const PlayerData::IP* confirmed_ip(const PlayerData& data) {
   return data.shifouxuanzhongip ? continued_ip(data) : nullptr;
 }
 
+bool theme_confirmed(const PlayerData& data) {
+  return data.LiShiZhuTi_TiMu && data.MyGameZhuTi.has(data.Dangqianxuanzhonglishizhuti);
+}
+
 void Zijianzhuti::lishizhuti_Panel() {
   SlotListA->clear();
   for (int index = 0; index < data->MyGameZhuTi.size(); ++index) {
@@ -67,7 +71,7 @@ void LiShiZhuTiButton::Queren_Zuopin() {
 }
 
 void LiShiZhuTiButton::ShowPicks() {
-  const bool has_theme = data->LiShiZhuTi_TiMu;
+  const bool has_theme = theme_confirmed(*data);
   lishizhuti_Name->set(has_theme ? data->LINSHI_SecondType : "历史主题");
   iplishizhutiname->set(has_theme ? data->LINSHI_SecondType : "游戏主题");
   const PlayerData::IP* ip = confirmed_ip(*data);

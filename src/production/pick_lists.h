@@ -7,6 +7,8 @@
 const PlayerData::IP* continued_ip(const PlayerData& data);
 /// That IP while page one holds it as confirmed.
 const PlayerData::IP* confirmed_ip(const PlayerData& data);
+/// Whether page one holds a theme as confirmed, and the theme it points at is still in the list.
+bool theme_confirmed(const PlayerData& data);
 
 /// The wizard's lists of the unlocked themes and of the player's IPs. Each is rebuilt when it opens.
 class Zijianzhuti : public StaticScript<Zijianzhuti> {

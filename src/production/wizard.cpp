@@ -29,7 +29,7 @@ std::string_view what_is_missing(const PlayerData& data, std::string_view name) 
   const bool sequel = data.KaiFaFangShi == kSequel;
   if (sequel && !confirmed_ip(data)) return "→请选择游戏类型←";
   if (data.ZhuYaoLeiXing == kNone) return sequel ? "→请选择IP游戏类型←" : "→请选择游戏类型←";
-  if (!data.LiShiZhuTi_TiMu) return sequel ? "→请选择IP主题←" : "→请选择主题←";
+  if (!theme_confirmed(data)) return sequel ? "→请选择IP主题←" : "→请选择主题←";
   if (name.empty()) return "→未填写游戏名称←";
   if (data.GameXuanze == kNone) return "→未选择单机或者网络游戏←";
   if (!data.YesNoGameYinqing) return "→未选择引擎←";

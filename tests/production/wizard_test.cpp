@@ -186,6 +186,21 @@ TEST_F(WizardTest, AnIpPastTheListInEitherPickIsRefusedAndChangesNothing) {
   EXPECT_EQ(data().LINSHI_GAMEIPNAME.str(), "星际探险家");
 }
 
+TEST_F(WizardTest, AThemePastTheListIsRefusedAndChangesNothing) {
+  rent_an_engine();
+  open_page_one();
+  fill_page_one();
+  // A damaged save: the confirmed theme points past the themes that the record holds.
+  data().Dangqianxuanzhonglishizhuti = data().MyGameZhuTi.size();
+  engine::set_time_scale(0);
+  const std::string before = to_save_text(data());
+  tap(kConfirm);
+  EXPECT_EQ(toast_text(), "→请选择主题←");
+  EXPECT_TRUE(shown("GameObject_Zong.KaiFaYouXi_One"));
+  EXPECT_TRUE(to_save_text(data()) == before);
+  engine::set_time_scale(1);
+}
+
 TEST_F(WizardTest, AnEngineThatEvolvesLeavesTheStudiedLevelsAsTheCaps) {
   reach_allocation();
   tap("abilities_tab");

@@ -42,7 +42,7 @@ Node genre_row(const Content& chosen) {
 }
 
 Node theme_row(const Content& chosen) {
-  return choice("主题", chosen, [] { return record().LiShiZhuTi_TiMu; },
+  return choice("主题", chosen, [] { return theme_confirmed(record()); },
                 ON(Zijianzhuti::Instance(), lishizhuti_Panel) + opens(panel("themes")));
 }
 
