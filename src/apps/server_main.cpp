@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
       ->type_name("MS")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
+  app.add_option("--max-connections", endpoint.max_connections)->check(CLI::PositiveNumber)->group("");
   CLI11_PARSE(app, argc, argv);
   options.write_deadline = std::chrono::milliseconds{write_deadline};
   endpoint.arrival_deadline = std::chrono::milliseconds{arrival_deadline};

@@ -30,7 +30,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr unsigned kMaxConnections = 10'000;
 /// Players behind one carrier's address share it, and each has at most a request or two under way.
 constexpr unsigned kMaxConnectionsPerAddress = 64;
 /// Each connection's whole memory: its request line and headers (about 8 KiB of them) and its body as
@@ -202,12 +201,15 @@ class Workers {
 class HttpServer::Daemon {
  public:
   Daemon(Backend& backend, const Endpoint& endpoint, int listener)
-      : backend_(backend), deadline_(endpoint.arrival_deadline) {
+      : backend_(backend), deadline_(endpoint.arrival_deadline), max_connections_(endpoint.max_connections) {
     unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
     std::vector<MHD_OptionItem> options = {
         {MHD_OPTION_LISTEN_SOCKET, listener, nullptr},
         {MHD_OPTION_THREAD_POOL_SIZE, intptr_t{kWatchers}, nullptr},
-        {MHD_OPTION_CONNECTION_LIMIT, intptr_t{kMaxConnections}, nullptr},
+        // The library shares its limit out evenly among the watchers, and a watcher at its share takes no
+        // more connections, which then wait unanswered; so each may hold them all, and the limit is kept
+        // here, where those beyond it are closed at once.
+        {MHD_OPTION_CONNECTION_LIMIT, intptr_t{endpoint.max_connections} * kWatchers, nullptr},
         {MHD_OPTION_PER_IP_CONNECTION_LIMIT, intptr_t{kMaxConnectionsPerAddress}, nullptr},
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, intptr_t{kConnectionMemory}, nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, intptr_t{kIdleSeconds}, nullptr},
@@ -258,7 +260,12 @@ class HttpServer::Daemon {
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
       *context =
           new Connection{MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd};
-      connections_.insert(*context);
+      if (connections_.size() < max_connections_) {
+        connections_.insert(*context);
+      } else {
+        shutdown((*context)->socket, SHUT_RDWR);
+        (*context)->cut = true;
+      }
     } else {
       connections_.erase(*context);
       delete *context;
@@ -350,6 +357,7 @@ class HttpServer::Daemon {
 
   Backend& backend_;
   const std::chrono::milliseconds deadline_;
+  const std::size_t max_connections_;
   std::string certificate_;
   std::string private_key_;
   std::mutex mutex_;

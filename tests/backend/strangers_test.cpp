@@ -96,6 +96,10 @@ std::string registration(const std::string& nickname) {
       .dump();
 }
 
+std::string bank_increment(double amount) {
+  return nlohmann::json{{"id", settings::kBankRecordId}, {"key", "Money2"}, {"amount", amount}}.dump();
+}
+
 /// A figure of the server's memory, in KiB, from /proc.
 long memory_of(const ServerProcess& server, const std::string& figure) {
   std::ifstream status("/proc/" + std::to_string(server.pid()) + "/status");
@@ -175,15 +179,50 @@ TEST_F(Strangers, AFloodOfLoginsStarvesNobody) {
   for (int i = 0; i < 10; ++i) EXPECT_EQ(pool(hurried), kOpeningPool) << i;
 }
 
-TEST_F(Strangers, OneAddressHasOnlySoManyConnections) {
-  std::vector<std::unique_ptr<RawClient>> crowd;
-  for (int i = 0; i < 80; ++i) crowd.push_back(std::make_unique<RawClient>(server_.url(), "127.0.0.9"));
+/// Idle connections, taken in turn from those loopback addresses.
+using Crowd = std::vector<std::unique_ptr<RawClient>>;
+Crowd crowd(const std::string& url, int size, const std::vector<std::string>& addresses) {
+  Crowd clients;
+  for (int i = 0; i < size; ++i)
+    clients.push_back(std::make_unique<RawClient>(url, addresses[i % addresses.size()]));
+  return clients;
+}
+
+/// How many of the crowd the server has closed, once it has closed that many or a second has passed.
+long cut_among(const Crowd& clients, long expected) {
   const auto cut = [&] {
-    return std::ranges::count_if(crowd, [](const auto& client) { return client->is_cut(); });
+    return std::ranges::count_if(clients, [](const auto& client) { return client->is_cut(); });
   };
-  for (int i = 0; i < 200 && cut() < 80 - 64; ++i) std::this_thread::sleep_for(10ms);
-  EXPECT_EQ(cut(), 80 - 64);
+  for (const auto given_up = Clock::now() + 1s; cut() < expected && Clock::now() < given_up;)
+    std::this_thread::sleep_for(10ms);
+  return cut();
+}
+
+TEST_F(Strangers, OneAddressHasOnlySoManyConnections) {
+  const Crowd clients = crowd(server_.url(), 80, {"127.0.0.9"});
+  EXPECT_EQ(cut_among(clients, 80 - 64), 80 - 64);
   EXPECT_EQ(pool(client_), kOpeningPool) << "other addresses are still served";
+}
+
+/// A server that takes a hundred connections at once.
+class Crowded : public CloudFixture {
+ protected:
+  ServerProcess server_{database_, {"--max-connections", "100"}};
+  CloudClient client_{http_transport(server_.url())};
+};
+
+TEST_F(Crowded, PastTheLimitNewConnectionsAreClosedAtOnceUnheard) {
+  const std::string body = bank_increment(1);
+  const std::string deposit =
+      request_head("/v1/bank/increment", join(client_, "a").token, body.size()) + "\r\n" + body;
+  Crowd clients = crowd(server_.url(), 100, {"127.0.0.10", "127.0.0.11", "127.0.0.12", "127.0.0.13"});
+  std::this_thread::sleep_for(300ms);  // Until the server has taken them all.
+  Crowd late = crowd(server_.url(), 5, {"127.0.0.14"});
+  for (const auto& deposit_too_many : late) deposit_too_many->send(deposit);  // Before it is taken.
+  EXPECT_EQ(cut_among(late, 5), 5);
+  EXPECT_EQ(cut_among(clients, 0), 0);
+  clients.clear();
+  EXPECT_EQ(pool(client_), kOpeningPool) << "the server takes connections again, and made no deposit";
 }
 
 TEST_F(Strangers, RegistrationsAreLimitedByAddress) {
@@ -222,8 +261,6 @@ class Deadlines : public CloudFixture {
 };
 
 TEST_F(Deadlines, AWriteThatArrivedLateIsNotApplied) {
-  const std::string deposit_body =
-      R"({"id": ")" + std::string(settings::kBankRecordId) + R"(", "key": "Money2", "amount": 5})";
   const auto sent_slowly = [&](const std::string& path, const std::string& body) {
     RawClient client(server_.url(), "127.0.0.1");
     client.send(request_head(path, token_, body.size()) + "\r\n");
@@ -231,7 +268,7 @@ TEST_F(Deadlines, AWriteThatArrivedLateIsNotApplied) {
     client.send(body);
     return client.answer();
   };
-  const std::string late = sent_slowly("/v1/bank/increment", deposit_body);
+  const std::string late = sent_slowly("/v1/bank/increment", bank_increment(5));
   EXPECT_EQ(status_of(late), 408);
   EXPECT_EQ(reason_of(late), "too_late");
   EXPECT_EQ(status_of(sent_slowly("/v1/bank/query", R"({"name": "bank"})")), 200) << "a read is answered";
