@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -90,6 +91,33 @@ std::optional<std::string> inflated(const std::string& compressed) {
 std::string header(MHD_Connection* connection, const char* name) {
   const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
   return value ? value : "";
+}
+
+/// How many times the request has a header, whatever the case of its name.
+int count_of(MHD_Connection* connection, const char* name) {
+  struct Count {
+    const char* name;
+    int found;
+  } count{name, 0};
+  MHD_get_connection_values(
+      connection, MHD_HEADER_KIND,
+      [](void* counting, MHD_ValueKind, const char* key, const char*) {
+        Count& tally = *static_cast<Count*>(counting);
+        tally.found += strcasecmp(key, tally.name) == 0;
+        return MHD_YES;
+      },
+      &count);
+  return count.found;
+}
+
+/// Whether the body's length is told one way alone: by one Content-Length, or by chunks. The library would
+/// take the first of two lengths, or the chunks beside a length, where a proxy in front may take the other.
+bool framed_one_way(MHD_Connection* connection) {
+  const int lengths = count_of(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+  const int codings = count_of(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING);
+  if (codings == 0) return lengths <= 1;
+  return codings == 1 && lengths == 0 &&
+         strcasecmp(header(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).c_str(), "chunked") == 0;
 }
 
 std::string address_of(MHD_Connection* connection) {
@@ -313,6 +341,8 @@ class HttpServer::Daemon {
       return refuse(connection, kBadRequest, "a request is a POST of JSON");
     if (!encoding.empty() && encoding != "identity" && encoding != "gzip" && encoding != "deflate")
       return refuse(connection, kBadRequest, "a body is sent plain, gzipped or deflated");
+    if (!framed_one_way(connection))
+      return refuse(connection, kBadRequest, "a body has one Content-Length, or comes in chunks alone");
     *exchange =
         new Exchange{.request = {path, header(connection, kClientIdHeader),
                                  header(connection, kClientTokenHeader), header(connection, kSessionHeader),

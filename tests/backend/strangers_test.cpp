@@ -60,12 +60,17 @@ class RawClient {
   bool connected_ = false;
 };
 
+/// The request line and the headers that every request has.
+std::string request_start(const std::string& path, const std::string& session) {
+  return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
+         "X-Client-Id: " + settings::kClientId + "\r\nX-Client-Token: " + settings::kClientToken +
+         "\r\nX-Session: " + session + "\r\n";
+}
+
 /// The request line and headers, without the blank line that ends them.
 std::string request_head(const std::string& path, const std::string& session, std::size_t body_size,
                          const std::string& more_headers = "") {
-  return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
-         "X-Client-Id: " + settings::kClientId + "\r\nX-Client-Token: " + settings::kClientToken +
-         "\r\nX-Session: " + session + "\r\nContent-Length: " + std::to_string(body_size) + "\r\n" +
+  return request_start(path, session) + "Content-Length: " + std::to_string(body_size) + "\r\n" +
          more_headers;
 }
 
@@ -138,6 +143,35 @@ TEST_F(Strangers, HeadersAreBoundedAndCostNoMemory) {
   EXPECT_EQ(refused, 4);
   EXPECT_LT(memory_of(server_, "VmHWM") - peak_before, 8 * 1024) << "KiB";
   EXPECT_EQ(pool(client_), kOpeningPool);
+}
+
+TEST_F(Strangers, ABodyIsFramedOneWayAlone) {
+  // A proxy in front that reads the framing another way would see other requests than the server.
+  const std::string body = R"({"name": "bank"})";
+  const std::string length = "Content-Length: " + std::to_string(body.size()) + "\r\n";
+  const std::string chunked = "Transfer-Encoding: chunked\r\n";
+  const struct {
+    std::string framing;
+    bool in_chunks;
+    int status;
+  } cases[] = {
+      {length, false, 200},
+      {chunked, true, 200},
+      {length + "Content-Length: 3\r\n", false, 400},
+      {length + "content-length: " + std::to_string(body.size()) + "\r\n", false, 400},
+      {"Content-Length: 3\r\n" + chunked, true, 400},
+      {chunked + "Content-Length: 3\r\n", true, 400},
+      {chunked + chunked, true, 400},
+      {"Transfer-Encoding: gzip, chunked\r\n", true, 400},
+  };
+  for (const auto& [framing, in_chunks, status] : cases) {
+    RawClient client(server_.url(), "127.0.0.1");
+    const std::string chunks = "10\r\n" + body + "\r\n0\r\n\r\n";  // The body is of 16 bytes.
+    client.send(request_start("/v1/bank/query", "") + framing + "\r\n" + (in_chunks ? chunks : body));
+    const std::string answer = client.answer();
+    EXPECT_EQ(status_of(answer), status) << framing;
+    EXPECT_EQ(reason_of(answer), status == 200 ? "" : "bad_request") << framing;
+  }
 }
 
 TEST_F(Strangers, SlowClientsStarveNobody) {
