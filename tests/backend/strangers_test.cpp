@@ -272,19 +272,22 @@ TEST_F(Strangers, RegistrationsAreLimitedByAddress) {
 
 TEST_F(Strangers, AnUnknownNameTakesAsLongAsAWrongPassword) {
   join(client_, "a");
+  const auto time_of = [&](const std::string& nickname) {
+    const auto start = Clock::now();
+    EXPECT_FAILS(client_.log_in(nickname, "a guess"), kWrongNameOrPassword);
+    return Clock::now() - start;
+  };
   const auto median_time_of = [&](const std::string& nickname) {
     std::vector<Clock::duration> times;
-    for (int i = 0; i < 3; ++i) {
-      const auto start = Clock::now();
-      EXPECT_FAILS(client_.log_in(nickname, "a guess"), kWrongNameOrPassword);
-      times.push_back(Clock::now() - start);
-    }
+    for (int i = 0; i < 3; ++i) times.push_back(time_of(nickname));
     std::ranges::sort(times);
     return times[1];
   };
   const auto wrong_password = median_time_of("a");
-  const auto unknown_name = median_time_of("nobody");
+  const auto first_unknown_name = time_of("nobody");  // The first since the server started, too.
+  const auto unknown_name = median_time_of("somebody");
   EXPECT_GT(unknown_name, wrong_password / 2);
+  EXPECT_LT(first_unknown_name, wrong_password * 3 / 2);
 }
 
 class Deadlines : public CloudFixture {
