@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -41,9 +42,12 @@ constexpr auto kSweepInterval = std::chrono::milliseconds{50};
 /// Threads that watch the connections, each its share. They also make the TLS handshakes, of which one thread
 /// alone makes only about a thousand a second, and the game opens a connection for every request.
 const unsigned kWatchers = std::max(1u, std::thread::hardware_concurrency() / 2);
-/// A worker spends most of its time waiting for the disk, and the writes that wait together are flushed
-/// together, so there are more of them than there are cores.
+/// A worker for writes spends most of its time waiting for the disk, and the writes that wait together are
+/// flushed together, so there are more of them than there are cores.
 constexpr unsigned kWorkers = 32;
+/// Reads have workers of their own, so that a stalled disk, which holds up every write, holds up no read. The
+/// database reads on four connections at once, and these keep them busy.
+constexpr unsigned kReaders = 8;
 /// Logins and registrations hash on workers of their own, so that a flood of them, which any stranger can
 /// send, takes only these cores and their memory, and every other request still finds a worker free.
 const unsigned kHashers = std::max(2u, std::thread::hardware_concurrency() / 2);
@@ -273,6 +277,7 @@ class HttpServer::Daemon {
       stopping_ = true;  // Whatever arrives now is answered on the library's thread.
     }
     workers_.finish();
+    readers_.finish();
     hashers_.finish();
     MHD_stop_daemon(daemon_);
   }
@@ -361,8 +366,7 @@ class HttpServer::Daemon {
     request.request.body = std::move(request.body);
     if (stopping_) return reply(connection, backend_.handle(request.request));
     MHD_suspend_connection(connection);
-    Workers& workers = hashes_password(request.request.path) ? hashers_ : workers_;
-    workers.post([this, connection, &request] {
+    work_for_.at(work_of(request.request.path))->post([this, connection, &request] {
       request.response = backend_.handle(request.request);
       MHD_resume_connection(connection);
     });
@@ -394,7 +398,10 @@ class HttpServer::Daemon {
   std::set<Connection*> connections_;
   bool stopping_ = false;
   Workers workers_{kWorkers};
+  Workers readers_{kReaders};
   Workers hashers_{kHashers};
+  const std::map<Work, Workers*> work_for_{
+      {Work::kReads, &readers_}, {Work::kWrites, &workers_}, {Work::kHashes, &hashers_}};
   MHD_Daemon* daemon_ = nullptr;
   std::jthread sweeper_;
 };

@@ -3,11 +3,14 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include "cloud_fixture.h"
@@ -230,6 +233,44 @@ long cut_among(const Crowd& clients, long expected) {
   for (const auto given_up = Clock::now() + 1s; cut() < expected && Clock::now() < given_up;)
     std::this_thread::sleep_for(10ms);
   return cut();
+}
+
+/// The file's writes held up, as by a stalled disk: another connection holds its lock for writing.
+class StalledWrites {
+ public:
+  explicit StalledWrites(const std::string& database) {
+    EXPECT_EQ(sqlite3_open(database.c_str(), &connection_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~StalledWrites() {
+    sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(connection_);
+  }
+  StalledWrites(const StalledWrites&) = delete;
+
+ private:
+  sqlite3* connection_ = nullptr;
+};
+
+TEST_F(Strangers, ReadsAreAnsweredWhileEveryWriteWaitsOnTheDisk) {
+  const std::string token = join(client_, "a").token;
+  client_.update_statistics(token, {{kMoney, 5}}, false);
+  std::optional<StalledWrites> stall(std::in_place, database_);
+  std::vector<std::jthread> writes;
+  for (int i = 0; i < 40; ++i)  // More than there are workers for writes.
+    writes.emplace_back(
+        [&] { post(server_.url(), "127.0.0.3", "/v1/bank/increment", token, bank_increment(1)); });
+  std::this_thread::sleep_for(500ms);  // Until all of them have come and wait.
+
+  CloudClient hurried(http_transport(server_.url(), {.time_limit = 1s}));
+  const std::pair<const char*, std::function<void()>> reads[] = {
+      {"bank/query", [&] { EXPECT_EQ(pool(hurried), kOpeningPool); }},
+      {"statistics/top", [&] { EXPECT_EQ(hurried.top_entries(kMoney, 0, 10).size(), 1u); }},
+      {"statistics/around", [&] { EXPECT_EQ(hurried.entries_around(token, kMoney, 1).size(), 1u); }},
+      {"user", [&] { EXPECT_EQ(hurried.current_user(token).nickname, "a"); }},
+  };
+  for (const auto& [route, read] : reads) EXPECT_NO_THROW(read()) << route;
+  stall.reset();  // Before the writes are waited for.
 }
 
 TEST_F(Strangers, OneAddressHasOnlySoManyConnections) {
