@@ -300,6 +300,26 @@ TEST_F(Crowded, PastTheLimitNewConnectionsAreClosedAtOnceUnheard) {
   EXPECT_EQ(pool(client_), kOpeningPool) << "the server takes connections again, and made no deposit";
 }
 
+/// A server with fewer files than it would take connections.
+class FewFiles : public CloudFixture {
+ protected:
+  ServerProcess server_{database_, {}, 300};
+  CloudClient client_{http_transport(server_.url())};
+};
+
+TEST_F(FewFiles, ConnectionsPastTheFilesAreClosedAtOnce) {
+  const std::vector<std::string> addresses = {"127.0.0.20", "127.0.0.21", "127.0.0.22",
+                                              "127.0.0.23", "127.0.0.24", "127.0.0.25"};
+  Crowd clients = crowd(server_.url(), 320, addresses);
+  ASSERT_GT(cut_among(clients, 1), 0);
+  std::erase_if(clients, [](const auto& client) { return client->is_cut(); });
+  const std::string query = request_head("/v1/bank/query", "", 16) + "\r\n" + R"({"name": "bank"})";
+  for (const auto& held : clients) EXPECT_TRUE(held->send(query));
+  for (const auto& held : clients) EXPECT_EQ(status_of(held->answer()), 200) << "each one held is served";
+  clients.clear();
+  EXPECT_EQ(pool(client_), kOpeningPool);
+}
+
 TEST_F(Strangers, RegistrationsAreLimitedByAddress) {
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(status_of(post(server_.url(), "127.0.0.1", "/v1/register", "",
