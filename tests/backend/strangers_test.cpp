@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -104,6 +105,8 @@ std::string registration(const std::string& nickname) {
       .dump();
 }
 
+constexpr char kBankQuery[] = R"({"name": "bank"})";
+
 std::string bank_increment(double amount) {
   return nlohmann::json{{"id", settings::kBankRecordId}, {"key", "Money2"}, {"amount", amount}}.dump();
 }
@@ -150,7 +153,7 @@ TEST_F(Strangers, HeadersAreBoundedAndCostNoMemory) {
 
 TEST_F(Strangers, ABodyIsFramedOneWayAlone) {
   // A proxy in front that reads the framing another way would see other requests than the server.
-  const std::string body = R"({"name": "bank"})";
+  const std::string body = kBankQuery;
   const std::string length = "Content-Length: " + std::to_string(body.size()) + "\r\n";
   const std::string chunked = "Transfer-Encoding: chunked\r\n";
   const struct {
@@ -311,9 +314,9 @@ TEST_F(FewFiles, ConnectionsPastTheFilesAreClosedAtOnce) {
   const std::vector<std::string> addresses = {"127.0.0.20", "127.0.0.21", "127.0.0.22",
                                               "127.0.0.23", "127.0.0.24", "127.0.0.25"};
   Crowd clients = crowd(server_.url(), 320, addresses);
-  ASSERT_GT(cut_among(clients, 1), 0);
+  ASSERT_GT(cut_among(clients, std::ssize(clients)), 0);  // Waits the whole second, for all that are cut.
   std::erase_if(clients, [](const auto& client) { return client->is_cut(); });
-  const std::string query = request_head("/v1/bank/query", "", 16) + "\r\n" + R"({"name": "bank"})";
+  const std::string query = request_head("/v1/bank/query", "", std::strlen(kBankQuery)) + "\r\n" + kBankQuery;
   for (const auto& held : clients) EXPECT_TRUE(held->send(query));
   for (const auto& held : clients) EXPECT_EQ(status_of(held->answer()), 200) << "each one held is served";
   clients.clear();
@@ -369,7 +372,7 @@ TEST_F(Deadlines, AWriteThatArrivedLateIsNotApplied) {
   const std::string late = sent_slowly("/v1/bank/increment", bank_increment(5));
   EXPECT_EQ(status_of(late), 408);
   EXPECT_EQ(reason_of(late), "too_late");
-  EXPECT_EQ(status_of(sent_slowly("/v1/bank/query", R"({"name": "bank"})")), 200) << "a read is answered";
+  EXPECT_EQ(status_of(sent_slowly("/v1/bank/query", kBankQuery)), 200) << "a read is answered";
   const std::string login = nlohmann::json{{"nickname", "a"}, {"password", kPassword}}.dump();
   EXPECT_EQ(reason_of(sent_slowly("/v1/login", login)), "too_late") << "a login opens a session";
   EXPECT_EQ(pool(client_), kOpeningPool);
