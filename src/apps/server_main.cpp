@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <regex>
@@ -23,13 +24,22 @@ void read_address(const std::string& address, backend::Endpoint& endpoint) {
   endpoint.port = std::stoi(parts[2]);
 }
 
+/// The server's files beside its connections: the database's, the listener, the watchers' own, and room to
+/// spare.
+constexpr rlim_t kOwnFiles = 256;
+
 /// Each connection is a file; the usual soft limit of 1024 would turn players away long before the
-/// server's own limit does.
-void allow_all_the_files() {
+/// server's own limit does. Where even all the files are too few, the server takes only as many connections
+/// as it has files for: past its last file the library takes no more, and they would wait unanswered, where
+/// the server's own limit closes them at once.
+void allow_all_the_files(backend::Endpoint& endpoint) {
   rlimit files{};
   getrlimit(RLIMIT_NOFILE, &files);
   files.rlim_cur = files.rlim_max;
   setrlimit(RLIMIT_NOFILE, &files);
+  const rlim_t for_connections = files.rlim_cur > kOwnFiles ? files.rlim_cur - kOwnFiles : 1;
+  endpoint.max_connections =
+      static_cast<unsigned>(std::min<rlim_t>(endpoint.max_connections, for_connections));
 }
 
 void serve_until_signalled(const backend::Options& options, const backend::Endpoint& endpoint) {
@@ -77,13 +87,14 @@ int main(int argc, char** argv) {
       ->type_name("MS")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
+  app.add_option("--max-connections", endpoint.max_connections)->check(CLI::PositiveNumber)->group("");
   CLI11_PARSE(app, argc, argv);
   options.write_deadline = std::chrono::milliseconds{write_deadline};
   endpoint.arrival_deadline = std::chrono::milliseconds{arrival_deadline};
 
   try {
     read_address(address, endpoint);
-    allow_all_the_files();
+    allow_all_the_files(endpoint);
     serve_until_signalled(options, endpoint);
   } catch (const std::exception& error) {
     std::cerr << "studio-server: " << error.what() << '\n';

@@ -59,6 +59,9 @@ int insert_user(Transaction& transaction, const std::string& nickname, const std
 Accounts::Accounts(Database& database, const Options& options)
     : database_(database), hash_cost_(options.hash_cost), throttle_(options.login_lockout) {
   initialise_secrets();
+  // Made beside the rest of the opening, so that the first unknown name waits no longer than a wrong
+  // password.
+  decoy_hash_ = std::async(std::launch::async, hash_password, new_token(), hash_cost_).share();
 }
 
 Login Accounts::register_user(const std::string& nickname, const std::string& password, Date birth_date,
@@ -142,8 +145,7 @@ Accounts::Credentials Accounts::credentials_of(const std::string& nickname) {
   Transaction transaction(database_, Transaction::kRead);
   Statement row = transaction.query("SELECT id, password_hash FROM users WHERE nickname = ?", nickname);
   if (row.next()) return {row.integer(0), row.text(1)};
-  std::call_once(decoy_made_, [this] { decoy_hash_ = hash_password(new_token(), hash_cost_); });
-  return {kNobody, decoy_hash_};
+  return {kNobody, decoy_hash_.get()};
 }
 
 }  // namespace backend

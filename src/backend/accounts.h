@@ -1,7 +1,7 @@
 #pragma once
 
+#include <future>
 #include <map>
-#include <mutex>
 #include <string>
 
 #include "backend/database.h"
@@ -59,8 +59,7 @@ class Accounts {
   const HashCost hash_cost_;
   LoginThrottle throttle_;
   RegistrationLimit registrations_;
-  std::once_flag decoy_made_;
-  std::string decoy_hash_;
+  std::shared_future<std::string> decoy_hash_;
 };
 
 }  // namespace backend

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -30,7 +32,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr unsigned kMaxConnections = 10'000;
 /// Players behind one carrier's address share it, and each has at most a request or two under way.
 constexpr unsigned kMaxConnectionsPerAddress = 64;
 /// Each connection's whole memory: its request line and headers (about 8 KiB of them) and its body as
@@ -41,9 +42,12 @@ constexpr auto kSweepInterval = std::chrono::milliseconds{50};
 /// Threads that watch the connections, each its share. They also make the TLS handshakes, of which one thread
 /// alone makes only about a thousand a second, and the game opens a connection for every request.
 const unsigned kWatchers = std::max(1u, std::thread::hardware_concurrency() / 2);
-/// A worker spends most of its time waiting for the disk, and the writes that wait together are flushed
-/// together, so there are more of them than there are cores.
+/// A worker for writes spends most of its time waiting for the disk, and the writes that wait together are
+/// flushed together, so there are more of them than there are cores.
 constexpr unsigned kWorkers = 32;
+/// Reads have workers of their own, so that a stalled disk, which holds up every write, holds up no read. The
+/// database reads on four connections at once, and these keep them busy.
+constexpr unsigned kReaders = 8;
 /// Logins and registrations hash on workers of their own, so that a flood of them, which any stranger can
 /// send, takes only these cores and their memory, and every other request still finds a worker free.
 const unsigned kHashers = std::max(2u, std::thread::hardware_concurrency() / 2);
@@ -91,6 +95,33 @@ std::optional<std::string> inflated(const std::string& compressed) {
 std::string header(MHD_Connection* connection, const char* name) {
   const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
   return value ? value : "";
+}
+
+/// How many times the request has a header, whatever the case of its name.
+int count_of(MHD_Connection* connection, const char* name) {
+  struct Count {
+    const char* name;
+    int found;
+  } count{name, 0};
+  MHD_get_connection_values(
+      connection, MHD_HEADER_KIND,
+      [](void* counting, MHD_ValueKind, const char* key, const char*) {
+        Count& tally = *static_cast<Count*>(counting);
+        tally.found += strcasecmp(key, tally.name) == 0;
+        return MHD_YES;
+      },
+      &count);
+  return count.found;
+}
+
+/// Whether the body's length is told one way alone: by one Content-Length, or by chunks. The library would
+/// take the first of two lengths, or the chunks beside a length, where a proxy in front may take the other.
+bool framed_one_way(MHD_Connection* connection) {
+  const int lengths = count_of(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+  const int codings = count_of(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING);
+  if (codings == 0) return lengths <= 1;
+  return codings == 1 && lengths == 0 &&
+         strcasecmp(header(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).c_str(), "chunked") == 0;
 }
 
 std::string address_of(MHD_Connection* connection) {
@@ -202,12 +233,15 @@ class Workers {
 class HttpServer::Daemon {
  public:
   Daemon(Backend& backend, const Endpoint& endpoint, int listener)
-      : backend_(backend), deadline_(endpoint.arrival_deadline) {
+      : backend_(backend), deadline_(endpoint.arrival_deadline), max_connections_(endpoint.max_connections) {
     unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
     std::vector<MHD_OptionItem> options = {
         {MHD_OPTION_LISTEN_SOCKET, listener, nullptr},
         {MHD_OPTION_THREAD_POOL_SIZE, intptr_t{kWatchers}, nullptr},
-        {MHD_OPTION_CONNECTION_LIMIT, intptr_t{kMaxConnections}, nullptr},
+        // The library shares its limit out evenly among the watchers, and a watcher at its share takes no
+        // more connections, which then wait unanswered; so each may hold them all, and the limit is kept
+        // here, where those beyond it are closed at once.
+        {MHD_OPTION_CONNECTION_LIMIT, intptr_t{endpoint.max_connections} * kWatchers, nullptr},
         {MHD_OPTION_PER_IP_CONNECTION_LIMIT, intptr_t{kMaxConnectionsPerAddress}, nullptr},
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, intptr_t{kConnectionMemory}, nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, intptr_t{kIdleSeconds}, nullptr},
@@ -243,6 +277,7 @@ class HttpServer::Daemon {
       stopping_ = true;  // Whatever arrives now is answered on the library's thread.
     }
     workers_.finish();
+    readers_.finish();
     hashers_.finish();
     MHD_stop_daemon(daemon_);
   }
@@ -258,7 +293,12 @@ class HttpServer::Daemon {
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
       *context =
           new Connection{MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd};
-      connections_.insert(*context);
+      if (connections_.size() < max_connections_) {
+        connections_.insert(*context);
+      } else {
+        shutdown((*context)->socket, SHUT_RDWR);
+        (*context)->cut = true;
+      }
     } else {
       connections_.erase(*context);
       delete *context;
@@ -306,6 +346,8 @@ class HttpServer::Daemon {
       return refuse(connection, kBadRequest, "a request is a POST of JSON");
     if (!encoding.empty() && encoding != "identity" && encoding != "gzip" && encoding != "deflate")
       return refuse(connection, kBadRequest, "a body is sent plain, gzipped or deflated");
+    if (!framed_one_way(connection))
+      return refuse(connection, kBadRequest, "a body has one Content-Length, or comes in chunks alone");
     *exchange =
         new Exchange{.request = {path, header(connection, kClientIdHeader),
                                  header(connection, kClientTokenHeader), header(connection, kSessionHeader),
@@ -324,8 +366,7 @@ class HttpServer::Daemon {
     request.request.body = std::move(request.body);
     if (stopping_) return reply(connection, backend_.handle(request.request));
     MHD_suspend_connection(connection);
-    Workers& workers = hashes_password(request.request.path) ? hashers_ : workers_;
-    workers.post([this, connection, &request] {
+    work_for_.at(work_of(request.request.path))->post([this, connection, &request] {
       request.response = backend_.handle(request.request);
       MHD_resume_connection(connection);
     });
@@ -350,13 +391,17 @@ class HttpServer::Daemon {
 
   Backend& backend_;
   const std::chrono::milliseconds deadline_;
+  const std::size_t max_connections_;
   std::string certificate_;
   std::string private_key_;
   std::mutex mutex_;
   std::set<Connection*> connections_;
   bool stopping_ = false;
   Workers workers_{kWorkers};
+  Workers readers_{kReaders};
   Workers hashers_{kHashers};
+  const std::map<Work, Workers*> work_for_{
+      {Work::kReads, &readers_}, {Work::kWrites, &workers_}, {Work::kHashes, &hashers_}};
   MHD_Daemon* daemon_ = nullptr;
   std::jthread sweeper_;
 };

@@ -17,6 +17,8 @@ struct Endpoint {
   std::string private_key{};
   /// From a connection's first byte to the end of its request's body; then it is cut.
   std::chrono::milliseconds arrival_deadline = std::chrono::seconds{10};
+  /// Connections at once; those beyond are closed as they come.
+  unsigned max_connections = 10'000;
 };
 
 /// Serves a backend over HTTP or HTTPS to strangers: a few threads watch the connections, and others run

@@ -157,9 +157,10 @@ std::string route(Store& store, const Request& request) {
   return found->run(store, Call(store, request)).dump();
 }
 
-bool hashes_password(std::string_view path) {
+Work work_of(std::string_view path) {
   const Route* found = route_at(path);
-  return found && found->hashes;
+  if (!found || !found->writes) return Work::kReads;
+  return found->hashes ? Work::kHashes : Work::kWrites;
 }
 
 }  // namespace backend

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +11,7 @@
 #include <stdexcept>
 #include <utility>
 
-ServerProcess::ServerProcess(const std::string& database, std::vector<std::string> arguments) {
+ServerProcess::ServerProcess(const std::string& database, std::vector<std::string> arguments, int files) {
   arguments.insert(arguments.begin(), {STUDIO_SERVER_PATH, "--db", database, "--listen", "127.0.0.1:0"});
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -22,6 +23,8 @@ ServerProcess::ServerProcess(const std::string& database, std::vector<std::strin
   if (process_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
     dup2(output[1], STDOUT_FILENO);
+    const rlimit few{static_cast<rlim_t>(files), static_cast<rlim_t>(files)};
+    if (files > 0) setrlimit(RLIMIT_NOFILE, &few);
     execv(argv[0], argv.data());
     _exit(127);
   }

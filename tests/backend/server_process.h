@@ -8,7 +8,8 @@
 /// A real studio-server on a free loopback port, ready once constructed.
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::string& database, std::vector<std::string> arguments = {});
+  /// With `files`, the server may open no more than that many.
+  explicit ServerProcess(const std::string& database, std::vector<std::string> arguments = {}, int files = 0);
   /// Expects a server that is still running to end cleanly on SIGTERM.
   ~ServerProcess();
   ServerProcess(const ServerProcess&) = delete;

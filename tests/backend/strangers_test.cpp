@@ -3,11 +3,15 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include "cloud_fixture.h"
@@ -60,12 +64,17 @@ class RawClient {
   bool connected_ = false;
 };
 
+/// The request line and the headers that every request has.
+std::string request_start(const std::string& path, const std::string& session) {
+  return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
+         "X-Client-Id: " + settings::kClientId + "\r\nX-Client-Token: " + settings::kClientToken +
+         "\r\nX-Session: " + session + "\r\n";
+}
+
 /// The request line and headers, without the blank line that ends them.
 std::string request_head(const std::string& path, const std::string& session, std::size_t body_size,
                          const std::string& more_headers = "") {
-  return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
-         "X-Client-Id: " + settings::kClientId + "\r\nX-Client-Token: " + settings::kClientToken +
-         "\r\nX-Session: " + session + "\r\nContent-Length: " + std::to_string(body_size) + "\r\n" +
+  return request_start(path, session) + "Content-Length: " + std::to_string(body_size) + "\r\n" +
          more_headers;
 }
 
@@ -94,6 +103,12 @@ std::string registration(const std::string& nickname) {
                         {"birth_month", kBorn.month},
                         {"birth_day", kBorn.day}}
       .dump();
+}
+
+constexpr char kBankQuery[] = R"({"name": "bank"})";
+
+std::string bank_increment(double amount) {
+  return nlohmann::json{{"id", settings::kBankRecordId}, {"key", "Money2"}, {"amount", amount}}.dump();
 }
 
 /// A figure of the server's memory, in KiB, from /proc.
@@ -136,6 +151,35 @@ TEST_F(Strangers, HeadersAreBoundedAndCostNoMemory) {
   EXPECT_EQ(pool(client_), kOpeningPool);
 }
 
+TEST_F(Strangers, ABodyIsFramedOneWayAlone) {
+  // A proxy in front that reads the framing another way would see other requests than the server.
+  const std::string body = kBankQuery;
+  const std::string length = "Content-Length: " + std::to_string(body.size()) + "\r\n";
+  const std::string chunked = "Transfer-Encoding: chunked\r\n";
+  const struct {
+    std::string framing;
+    bool in_chunks;
+    int status;
+  } cases[] = {
+      {length, false, 200},
+      {chunked, true, 200},
+      {length + "Content-Length: 3\r\n", false, 400},
+      {length + "content-length: " + std::to_string(body.size()) + "\r\n", false, 400},
+      {"Content-Length: 3\r\n" + chunked, true, 400},
+      {chunked + "Content-Length: 3\r\n", true, 400},
+      {chunked + chunked, true, 400},
+      {"Transfer-Encoding: gzip, chunked\r\n", true, 400},
+  };
+  for (const auto& [framing, in_chunks, status] : cases) {
+    RawClient client(server_.url(), "127.0.0.1");
+    const std::string chunks = "10\r\n" + body + "\r\n0\r\n\r\n";  // The body is of 16 bytes.
+    client.send(request_start("/v1/bank/query", "") + framing + "\r\n" + (in_chunks ? chunks : body));
+    const std::string answer = client.answer();
+    EXPECT_EQ(status_of(answer), status) << framing;
+    EXPECT_EQ(reason_of(answer), status == 200 ? "" : "bad_request") << framing;
+  }
+}
+
 TEST_F(Strangers, SlowClientsStarveNobody) {
   // 200 clients, from four addresses so that none is turned away, each dribbling a request a byte a second.
   const std::string head = request_head("/v1/bank/query", "", 2);
@@ -175,15 +219,108 @@ TEST_F(Strangers, AFloodOfLoginsStarvesNobody) {
   for (int i = 0; i < 10; ++i) EXPECT_EQ(pool(hurried), kOpeningPool) << i;
 }
 
-TEST_F(Strangers, OneAddressHasOnlySoManyConnections) {
-  std::vector<std::unique_ptr<RawClient>> crowd;
-  for (int i = 0; i < 80; ++i) crowd.push_back(std::make_unique<RawClient>(server_.url(), "127.0.0.9"));
+/// Idle connections, taken in turn from those loopback addresses.
+using Crowd = std::vector<std::unique_ptr<RawClient>>;
+Crowd crowd(const std::string& url, int size, const std::vector<std::string>& addresses) {
+  Crowd clients;
+  for (int i = 0; i < size; ++i)
+    clients.push_back(std::make_unique<RawClient>(url, addresses[i % addresses.size()]));
+  return clients;
+}
+
+/// How many of the crowd the server has closed, once it has closed that many or a second has passed.
+long cut_among(const Crowd& clients, long expected) {
   const auto cut = [&] {
-    return std::ranges::count_if(crowd, [](const auto& client) { return client->is_cut(); });
+    return std::ranges::count_if(clients, [](const auto& client) { return client->is_cut(); });
   };
-  for (int i = 0; i < 200 && cut() < 80 - 64; ++i) std::this_thread::sleep_for(10ms);
-  EXPECT_EQ(cut(), 80 - 64);
+  for (const auto given_up = Clock::now() + 1s; cut() < expected && Clock::now() < given_up;)
+    std::this_thread::sleep_for(10ms);
+  return cut();
+}
+
+/// The file's writes held up, as by a stalled disk: another connection holds its lock for writing.
+class StalledWrites {
+ public:
+  explicit StalledWrites(const std::string& database) {
+    EXPECT_EQ(sqlite3_open(database.c_str(), &connection_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~StalledWrites() {
+    sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(connection_);
+  }
+  StalledWrites(const StalledWrites&) = delete;
+
+ private:
+  sqlite3* connection_ = nullptr;
+};
+
+TEST_F(Strangers, ReadsAreAnsweredWhileEveryWriteWaitsOnTheDisk) {
+  const std::string token = join(client_, "a").token;
+  client_.update_statistics(token, {{kMoney, 5}}, false);
+  std::optional<StalledWrites> stall(std::in_place, database_);
+  std::vector<std::jthread> writes;
+  for (int i = 0; i < 40; ++i)  // More than there are workers for writes.
+    writes.emplace_back(
+        [&] { post(server_.url(), "127.0.0.3", "/v1/bank/increment", token, bank_increment(1)); });
+  std::this_thread::sleep_for(500ms);  // Until all of them have come and wait.
+
+  CloudClient hurried(http_transport(server_.url(), {.time_limit = 1s}));
+  const std::pair<const char*, std::function<void()>> reads[] = {
+      {"bank/query", [&] { EXPECT_EQ(pool(hurried), kOpeningPool); }},
+      {"statistics/top", [&] { EXPECT_EQ(hurried.top_entries(kMoney, 0, 10).size(), 1u); }},
+      {"statistics/around", [&] { EXPECT_EQ(hurried.entries_around(token, kMoney, 1).size(), 1u); }},
+      {"user", [&] { EXPECT_EQ(hurried.current_user(token).nickname, "a"); }},
+  };
+  for (const auto& [route, read] : reads) EXPECT_NO_THROW(read()) << route;
+  stall.reset();  // Before the writes are waited for.
+}
+
+TEST_F(Strangers, OneAddressHasOnlySoManyConnections) {
+  const Crowd clients = crowd(server_.url(), 80, {"127.0.0.9"});
+  EXPECT_EQ(cut_among(clients, 80 - 64), 80 - 64);
   EXPECT_EQ(pool(client_), kOpeningPool) << "other addresses are still served";
+}
+
+/// A server that takes a hundred connections at once.
+class Crowded : public CloudFixture {
+ protected:
+  ServerProcess server_{database_, {"--max-connections", "100"}};
+  CloudClient client_{http_transport(server_.url())};
+};
+
+TEST_F(Crowded, PastTheLimitNewConnectionsAreClosedAtOnceUnheard) {
+  const std::string body = bank_increment(1);
+  const std::string deposit =
+      request_head("/v1/bank/increment", join(client_, "a").token, body.size()) + "\r\n" + body;
+  Crowd clients = crowd(server_.url(), 100, {"127.0.0.10", "127.0.0.11", "127.0.0.12", "127.0.0.13"});
+  std::this_thread::sleep_for(300ms);  // Until the server has taken them all.
+  Crowd late = crowd(server_.url(), 5, {"127.0.0.14"});
+  for (const auto& deposit_too_many : late) deposit_too_many->send(deposit);  // Before it is taken.
+  EXPECT_EQ(cut_among(late, 5), 5);
+  EXPECT_EQ(cut_among(clients, 0), 0);
+  clients.clear();
+  EXPECT_EQ(pool(client_), kOpeningPool) << "the server takes connections again, and made no deposit";
+}
+
+/// A server with fewer files than it would take connections.
+class FewFiles : public CloudFixture {
+ protected:
+  ServerProcess server_{database_, {}, 300};
+  CloudClient client_{http_transport(server_.url())};
+};
+
+TEST_F(FewFiles, ConnectionsPastTheFilesAreClosedAtOnce) {
+  const std::vector<std::string> addresses = {"127.0.0.20", "127.0.0.21", "127.0.0.22",
+                                              "127.0.0.23", "127.0.0.24", "127.0.0.25"};
+  Crowd clients = crowd(server_.url(), 320, addresses);
+  ASSERT_GT(cut_among(clients, std::ssize(clients)), 0);  // Waits the whole second, for all that are cut.
+  std::erase_if(clients, [](const auto& client) { return client->is_cut(); });
+  const std::string query = request_head("/v1/bank/query", "", std::strlen(kBankQuery)) + "\r\n" + kBankQuery;
+  for (const auto& held : clients) EXPECT_TRUE(held->send(query));
+  for (const auto& held : clients) EXPECT_EQ(status_of(held->answer()), 200) << "each one held is served";
+  clients.clear();
+  EXPECT_EQ(pool(client_), kOpeningPool);
 }
 
 TEST_F(Strangers, RegistrationsAreLimitedByAddress) {
@@ -199,19 +336,22 @@ TEST_F(Strangers, RegistrationsAreLimitedByAddress) {
 
 TEST_F(Strangers, AnUnknownNameTakesAsLongAsAWrongPassword) {
   join(client_, "a");
+  const auto time_of = [&](const std::string& nickname) {
+    const auto start = Clock::now();
+    EXPECT_FAILS(client_.log_in(nickname, "a guess"), kWrongNameOrPassword);
+    return Clock::now() - start;
+  };
   const auto median_time_of = [&](const std::string& nickname) {
     std::vector<Clock::duration> times;
-    for (int i = 0; i < 3; ++i) {
-      const auto start = Clock::now();
-      EXPECT_FAILS(client_.log_in(nickname, "a guess"), kWrongNameOrPassword);
-      times.push_back(Clock::now() - start);
-    }
+    for (int i = 0; i < 3; ++i) times.push_back(time_of(nickname));
     std::ranges::sort(times);
     return times[1];
   };
   const auto wrong_password = median_time_of("a");
-  const auto unknown_name = median_time_of("nobody");
+  const auto first_unknown_name = time_of("nobody");  // The first since the server started, too.
+  const auto unknown_name = median_time_of("somebody");
   EXPECT_GT(unknown_name, wrong_password / 2);
+  EXPECT_LT(first_unknown_name, wrong_password * 3 / 2);
 }
 
 class Deadlines : public CloudFixture {
@@ -222,8 +362,6 @@ class Deadlines : public CloudFixture {
 };
 
 TEST_F(Deadlines, AWriteThatArrivedLateIsNotApplied) {
-  const std::string deposit_body =
-      R"({"id": ")" + std::string(settings::kBankRecordId) + R"(", "key": "Money2", "amount": 5})";
   const auto sent_slowly = [&](const std::string& path, const std::string& body) {
     RawClient client(server_.url(), "127.0.0.1");
     client.send(request_head(path, token_, body.size()) + "\r\n");
@@ -231,10 +369,10 @@ TEST_F(Deadlines, AWriteThatArrivedLateIsNotApplied) {
     client.send(body);
     return client.answer();
   };
-  const std::string late = sent_slowly("/v1/bank/increment", deposit_body);
+  const std::string late = sent_slowly("/v1/bank/increment", bank_increment(5));
   EXPECT_EQ(status_of(late), 408);
   EXPECT_EQ(reason_of(late), "too_late");
-  EXPECT_EQ(status_of(sent_slowly("/v1/bank/query", R"({"name": "bank"})")), 200) << "a read is answered";
+  EXPECT_EQ(status_of(sent_slowly("/v1/bank/query", kBankQuery)), 200) << "a read is answered";
   const std::string login = nlohmann::json{{"nickname", "a"}, {"password", kPassword}}.dump();
   EXPECT_EQ(reason_of(sent_slowly("/v1/login", login)), "too_late") << "a login opens a session";
   EXPECT_EQ(pool(client_), kOpeningPool);
