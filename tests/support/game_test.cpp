@@ -86,6 +86,10 @@ std::string GameTest::toast_text() {
   return shown("GameObject_Zong.promptText") ? text("GameObject_Zong.promptText") : "";
 }
 
+const ui::Widget* dialog_frame(const ui::Widget& dialog) {
+  return dialog.rises && !dialog.children().empty() ? dialog.children().front().get() : nullptr;
+}
+
 namespace {
 
 /// The parts of a dialog that are drawn to stand out over its frame.

@@ -9,6 +9,15 @@
 #include "core/script.h"
 #include "support/temporary_folder.h"
 
+/// The sheet that a dialog's parts lie on, or none for what is not a dialog.
+const ui::Widget* dialog_frame(const ui::Widget& dialog);
+
+namespace ui {
+inline void PrintTo(const Rect& rect, std::ostream* out) {
+  *out << "[" << rect.x << ", " << rect.y << ", " << rect.w << ", " << rect.h << "]";
+}
+}  // namespace ui
+
 inline constexpr double kGameHour = 1.75;
 inline constexpr double kGameDay = 24 * kGameHour;
 
