@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <map>
 #include <stdexcept>
 
 #include "core/save_store.h"
@@ -129,6 +128,26 @@ void expect_inside_frames(std::string_view screen, const std::vector<playtest::S
 }
 
 }  // namespace
+
+std::map<std::string, ui::Rect> GameTest::frame_and_cross(std::string_view dialog) {
+  const ui::Widget& frame = *dialog_frame(game().widget(dialog));
+  ui::Rect cross;
+  for (const auto& part : frame.children())
+    if (std::ranges::find(part->ids, "close") != part->ids.end()) cross = part->rect();
+  return {{"frame", frame.rect()}, {"close", cross}};
+}
+
+std::map<std::string, ui::Rect> GameTest::controls_in(std::string_view dialog) {
+  std::map<std::string, ui::Rect> rects;
+  const ui::Widget* whole = &game().widget(dialog);
+  for (const playtest::Shown& each : game().shown()) {
+    bool inside = false;
+    for (const ui::Widget* outer = each.widget; outer && !inside; outer = outer->parent())
+      inside = outer == whole;
+    if (inside && dynamic_cast<ui::Control*>(each.widget)) rects[each.id] = each.widget->rect();
+  }
+  return rects;
+}
 
 void GameTest::look_at(std::string_view name) {
   const std::vector<playtest::Shown> shown = game().shown();
