@@ -101,7 +101,7 @@ bool stands_out(const ui::Widget& widget) {
 }
 
 /// Whether it lies inside, give or take a rounding.
-bool inside(const ui::Rect& inner, const ui::Rect& outer) {
+bool lies_within(const ui::Rect& inner, const ui::Rect& outer) {
   constexpr float kSlack = 0.5F;
   return inner.x >= outer.x - kSlack && inner.right() <= outer.right() + kSlack &&
          inner.y >= outer.y - kSlack && inner.bottom() <= outer.bottom() + kSlack;
@@ -119,10 +119,9 @@ void expect_inside_frames(std::string_view screen, const std::vector<playtest::S
       if (stands_out(*inner)) break;
       const ui::Widget* outer = inner->parent();
       if (dynamic_cast<const ui::ScrollView*>(outer)) bound = {bound.x, outer->rect().y, bound.w, 0};
-      if (outer->rises && !outer->children().empty() && inner == outer->children().front().get())
-        frame = inner;
+      if (inner == dialog_frame(*outer)) frame = inner;
     }
-    if (frame && frame != each.widget && !inside(bound, frame->rect()))
+    if (frame && frame != each.widget && !lies_within(bound, frame->rect()))
       ADD_FAILURE() << screen << ": " << each.id << " lies outside the frame of " << ids[frame->parent()];
   }
 }
