@@ -28,6 +28,14 @@ TEST_F(SteadyLayoutTest, ADialogKeepsItsFrameAndItsCrossOnEveryTab) {
        },
        "Yinhang.DaikuanPanel",
        {"Yinhang.Yinhangdaikuan", "Yinhang.Yinhangdating"}},
+      {"gym",
+       [](PlayerData&) {},
+       [this] {
+         tap_text("地图");
+         tap("Tiyuguan.Open_Tiyuguan");
+       },
+       "Tiyuguan.TiyuguanPanel",
+       {"Tiyuguan.Quanji", "Tiyuguan.Yaling"}},
   };
   for (const TabbedDialog& each : dialogs) {
     SCOPED_TRACE(each.name);
