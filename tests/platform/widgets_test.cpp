@@ -278,4 +278,20 @@ TEST_F(WidgetsTest, ALongTextShrinksBeforeItIsCutOff) {
   EXPECT_TRUE(text.clipped());
 }
 
+TEST_F(WidgetsTest, RoomKeptForWhatIsHiddenFollowsItsChangesAndMovesNothingBelow) {
+  const Node first = stack({}).height(40);
+  const Node second = column({stack({}).height(30)}).gap(0).hidden();
+  const Node below = stack({}).height(10);
+  put(column({room_for({first, second}), below}).gap(0).at(kStart, kStart));
+  EXPECT_EQ(below.widget()->rect().y, 40);
+
+  second.widget()->add(stack({}).height(30).widget());  // 60 high now, though hidden.
+  stage.settle();
+  EXPECT_EQ(below.widget()->rect().y, 60);
+  first.widget()->hide();
+  second.widget()->show();
+  stage.settle();
+  EXPECT_EQ(below.widget()->rect().y, 60);
+}
+
 }  // namespace

@@ -7,6 +7,15 @@ namespace {
 constexpr std::string_view kConfirm = "tianjia.tianjiazhuti";
 constexpr std::string_view kGenres = "OpenClose.Open_Canvas_Panel.genres";
 constexpr std::string_view kStart = "SheJiDaPei.SheJiDaPei_Go";
+constexpr std::array<std::string_view, 9> kFillingPageOne{kGenres,
+                                                          "QueRen.Dongzuo_Queren",
+                                                          "Zijianzhuti.lishizhuti_Panel",
+                                                          "LiShiZhuTiButton.Clicka[1]",
+                                                          "LiShiZhuTiButton.Queren",
+                                                          "LingGan.SuiJiXingGamename",
+                                                          "GameObject_Zong.DanJiGame",
+                                                          "OpenClose.GmaeYinqingXuanze_Button",
+                                                          "AIYinQingShowButton.querenxuanze"};
 
 class WizardTest : public GameTest {
  protected:
@@ -23,9 +32,7 @@ class WizardTest : public GameTest {
   }
 
   void fill_page_one() {
-    tap({kGenres, "QueRen.Dongzuo_Queren", "Zijianzhuti.lishizhuti_Panel", "LiShiZhuTiButton.Clicka[1]",
-         "LiShiZhuTiButton.Queren", "LingGan.SuiJiXingGamename", "GameObject_Zong.DanJiGame",
-         "OpenClose.GmaeYinqingXuanze_Button", "AIYinQingShowButton.querenxuanze"});
+    for (const std::string_view step : kFillingPageOne) tap(step);
   }
 
   void reach_allocation() {
@@ -117,6 +124,23 @@ TEST_F(WizardTest, SaysWhatIsMissingStepByStep) {
   tap({"GameObject_Zong.WangLuoGame", "OpenClose.GmaeYinqingXuanze_Button"});
   EXPECT_EQ(toast_text(), "→需要使用网络引擎，请前往租用或自研←");
   EXPECT_FALSE(data().YesNoGameYinqing);
+}
+
+TEST_F(WizardTest, TheButtonsOfPageOneStayPutWhileItIsFilledIn) {
+  rent_an_engine();
+  open_page_one();
+  const auto buttons = [this] {
+    return std::map<std::string, ui::Rect>{{"next", game().widget(kConfirm).rect()},
+                                           {"back", game().widget("OpenClose.OC_Two_Chuangkou").rect()}};
+  };
+  const auto first = buttons();
+  for (const std::string_view step : kFillingPageOne) {
+    tap(step);
+    if (shown("GameObject_Zong.KaiFaYouXi_One")) {
+      EXPECT_EQ(buttons(), first) << "after " << step;
+    }
+  }
+  EXPECT_TRUE(shown("AIYinQingShowButton.YinQingShow"));
 }
 
 TEST_F(WizardTest, ASequelListsNewIpsAndShortensDevelopmentOnlyWhenAccepted) {

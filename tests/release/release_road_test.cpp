@@ -129,6 +129,40 @@ TEST_F(ReleaseTest, AGameGoesFromItsEvaluationToTheWorksListAndThenItsSequel) {
   look_at("works");
 }
 
+TEST_F(ReleaseTest, ThePageStaysStillWhileAPriceIsSlid) {
+  struct PriceCase {
+    const char* name;
+    std::function<void(PlayerData&)> change;
+    const char* slider;
+    std::vector<float> values;
+  };
+  const PriceCase cases[] = {
+      {"adverts", [](PlayerData&) {}, "HuanYingDu.Guanggaoshoufei", {0, 1, 3, 5, 7, 9, 10, 0}},
+      {"buyout",
+       [](PlayerData& saved) { saved.Player_BanHao = true; },
+       "HuanYingDu.MaiDuanshoufei",
+       {0, 1, 9, 10, 33, 66, 99, 0}},
+      {"in-game purchases",
+       [](PlayerData& saved) {
+         saved.GameXuanze = kOnline;
+         saved.Player_BanHao = true;
+       },
+       "GameNeiGou.Shichang",
+       {1, 2, 5, 9, 10, 1}},
+  };
+  for (const PriceCase& each : cases) {
+    SCOPED_TRACE(each.name);
+    finish_game(340, each.change);
+    tap("GamePingFen.Xiayiye");
+    const auto first = controls_in("GameObject_Zong.Game_Faxing_Panel");
+    EXPECT_TRUE(first.contains(each.slider));
+    for (const float value : each.values) {
+      slide(each.slider, value);
+      EXPECT_EQ(controls_in("GameObject_Zong.Game_Faxing_Panel"), first) << "at " << value;
+    }
+  }
+}
+
 TEST_F(ReleaseTest, TheArchiveLeavesTheWizardReadyForASequel) {
   tap({"AIYinQingJiSuan.OpenYinQing_Panel", "AIYinQingJiSuan.DanjiYinqing_ZuYong_Button", "close"});
   for (const bool sequel : {false, true}) {

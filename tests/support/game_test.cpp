@@ -1,5 +1,6 @@
 #include "support/game_test.h"
 
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -84,9 +85,74 @@ std::string GameTest::toast_text() {
   return shown("GameObject_Zong.promptText") ? text("GameObject_Zong.promptText") : "";
 }
 
+const ui::Widget* dialog_frame(const ui::Widget& dialog) {
+  return dialog.rises && !dialog.children().empty() ? dialog.children().front().get() : nullptr;
+}
+
+namespace {
+
+/// The parts of a dialog that are drawn to stand out over its frame.
+constexpr std::array<std::string_view, 2> kStandingOut{"title", "close"};
+
+bool stands_out(const ui::Widget& widget) {
+  return std::ranges::any_of(kStandingOut, [&](std::string_view part) {
+    return widget.name == part || std::ranges::find(widget.ids, part) != widget.ids.end();
+  });
+}
+
+/// Whether it lies inside, give or take a rounding.
+bool lies_within(const ui::Rect& inner, const ui::Rect& outer) {
+  constexpr float kSlack = 0.5F;
+  return inner.x >= outer.x - kSlack && inner.right() <= outer.right() + kSlack &&
+         inner.y >= outer.y - kSlack && inner.bottom() <= outer.bottom() + kSlack;
+}
+
+/// Every shown widget of a dialog lies inside its frame, but for the parts that stand out. What a scroll
+/// view holds lies in its content, which may reach past its ends, but not past its sides.
+void expect_inside_frames(std::string_view screen, const std::vector<playtest::Shown>& shown) {
+  std::map<const ui::Widget*, std::string> ids;
+  for (const playtest::Shown& each : shown) ids[each.widget] = each.id;
+  for (const playtest::Shown& each : shown) {
+    ui::Rect bound = each.widget->rect();
+    const ui::Widget* frame = nullptr;
+    for (const ui::Widget* inner = each.widget; inner->parent() && !frame; inner = inner->parent()) {
+      if (stands_out(*inner)) break;
+      const ui::Widget* outer = inner->parent();
+      if (dynamic_cast<const ui::ScrollView*>(outer)) bound = {bound.x, outer->rect().y, bound.w, 0};
+      if (inner == dialog_frame(*outer)) frame = inner;
+    }
+    if (frame && frame != each.widget && !lies_within(bound, frame->rect()))
+      ADD_FAILURE() << screen << ": " << each.id << " lies outside the frame of " << ids[frame->parent()];
+  }
+}
+
+}  // namespace
+
+std::map<std::string, ui::Rect> GameTest::frame_and_cross(std::string_view dialog) {
+  const ui::Widget& frame = *dialog_frame(game().widget(dialog));
+  ui::Rect cross;
+  for (const auto& part : frame.children())
+    if (std::ranges::find(part->ids, "close") != part->ids.end()) cross = part->rect();
+  return {{"frame", frame.rect()}, {"close", cross}};
+}
+
+std::map<std::string, ui::Rect> GameTest::controls_in(std::string_view dialog) {
+  std::map<std::string, ui::Rect> rects;
+  const ui::Widget* whole = &game().widget(dialog);
+  for (const playtest::Shown& each : game().shown()) {
+    bool inside = false;
+    for (const ui::Widget* outer = each.widget; outer && !inside; outer = outer->parent())
+      inside = outer == whole;
+    if (inside && dynamic_cast<ui::Control*>(each.widget)) rects[each.id] = each.widget->rect();
+  }
+  return rects;
+}
+
 void GameTest::look_at(std::string_view name) {
-  for (const playtest::Shown& each : game().shown())
+  const std::vector<playtest::Shown> shown = game().shown();
+  for (const playtest::Shown& each : shown)
     if (const auto* label = dynamic_cast<ui::Text*>(each.widget); label && label->clipped())
       ADD_FAILURE() << name << ": " << each.id << " is cut off: " << label->text();
+  expect_inside_frames(name, shown);
   if (const char* shots = std::getenv("STUDIO_SHOTS")) game().shot(cat(shots, "/", name, ".png"));
 }

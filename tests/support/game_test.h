@@ -3,11 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "apps/playtest/driver.h"
 #include "core/script.h"
 #include "support/temporary_folder.h"
+
+/// The sheet that a dialog's parts lie on, or none for what is not a dialog.
+const ui::Widget* dialog_frame(const ui::Widget& dialog);
+
+namespace ui {
+inline void PrintTo(const Rect& rect, std::ostream* out) {
+  *out << "[" << rect.x << ", " << rect.y << ", " << rect.w << ", " << rect.h << "]";
+}
+}  // namespace ui
 
 inline constexpr double kGameHour = 1.75;
 inline constexpr double kGameDay = 24 * kGameHour;
@@ -56,6 +66,11 @@ class GameTest : public testing::Test {
   std::string text(std::string_view id) { return game().widget(id).as<ui::Text>().text(); }
   /// The toast on screen; empty when there is none.
   std::string toast_text();
+
+  /// Where the frame of a dialog and its cross lie, by those names.
+  std::map<std::string, ui::Rect> frame_and_cross(std::string_view dialog);
+  /// Where each control shown in a dialog lies, by its id.
+  std::map<std::string, ui::Rect> controls_in(std::string_view dialog);
 
   /// Fails on a text that is cut off. With STUDIO_SHOTS set to a folder, saves a screenshot there.
   void look_at(std::string_view name);

@@ -15,6 +15,15 @@ Items in_flow(const Widget& parent) {
   return items;
 }
 
+/// What a parent is measured by.
+Items measured_by(const Widget& parent) {
+  if (parent.layout().flow != Flow::kStack || !parent.layout().holds_hidden) return in_flow(parent);
+  Items items;
+  for (const auto& child : parent.children())
+    if (!child->layout().floating) items.push_back(child.get());
+  return items;
+}
+
 float with_gaps(const Lengths& lengths, float gap) {
   if (lengths.empty()) return 0;
   return std::accumulate(lengths.begin(), lengths.end(), gap * static_cast<float>(lengths.size() - 1));
@@ -147,14 +156,14 @@ float aligned(Align align, float spare) {
 
 float width_of_children(const Widget& parent) {
   const Layout& layout = parent.layout();
-  const Lengths widths = measured(in_flow(parent), [](Widget& item) { return item.natural_width(); });
+  const Lengths widths = measured(measured_by(parent), [](Widget& item) { return item.natural_width(); });
   if (layout.flow == Flow::kRow) return with_gaps(widths, layout.gap);
   return (longest(widths) + layout.gap) * static_cast<float>(layout.columns) - layout.gap;
 }
 
 float height_of_children(const Widget& parent, float width) {
   const Layout& layout = parent.layout();
-  const Items items = in_flow(parent);
+  const Items items = measured_by(parent);
   switch (layout.flow) {
     case Flow::kStack: return longest(natural_heights(items, layout.align_x, width));
     case Flow::kColumn: return with_gaps(natural_heights(items, layout.align_x, width), layout.gap);

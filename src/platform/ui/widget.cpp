@@ -67,6 +67,8 @@ void Widget::set_visible(bool visible) {
   parent_->invalidate();
 }
 
+bool Widget::is_measured() const { return visible_ || (parent_ && parent_->layout_.holds_hidden); }
+
 bool Widget::shown() const { return visible_ && scale_ != 0 && (!parent_ || parent_->shown()); }
 
 void Widget::set_alpha(float alpha) {
@@ -95,7 +97,7 @@ void Widget::invalidate() {
   arranged_ = false;
   natural_width_.reset();
   measured_.reset();
-  if (!visible_) return;
+  if (!is_measured()) return;
   parent_ ? parent_->invalidate() : on_changed_as_root();
 }
 
@@ -200,7 +202,7 @@ Widget* Widget::hit(Vec2 point) {
 
 void Widget::run_watchers() {
   for (const auto& watcher : watchers) engine::guarded([&] { watcher(*this); });
-  if (!visible_) return;
+  if (!is_measured()) return;
   // By index, because a watcher may reorder the children by showing a dialog.
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->run_watchers();
 }

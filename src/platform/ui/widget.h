@@ -31,6 +31,9 @@ struct Layout {
   float grow = 0;                       ///< Its share of the room that is left in a row or column.
   std::optional<Align> self_x, self_y;  ///< In place of the parent's alignment.
   bool floating = false;                ///< Lies over the whole parent, and takes no room in it.
+  /// Of a stack: is as large as the largest of its children, the hidden ones too, so that showing one in
+  /// place of another moves nothing around it.
+  bool holds_hidden = false;
 };
 
 /// A finger on a widget. `at` is in canvas units.
@@ -150,6 +153,8 @@ class Widget : public std::enable_shared_from_this<Widget> {
  private:
   /// Where it is drawn in its parent's coordinates, with its offset and scale.
   Rect drawn_frame() const;
+  /// Whether its size counts in its parent's: when it is visible, or its parent holds room for it hidden.
+  bool is_measured() const;
 
   Widget* parent_ = nullptr;
   std::vector<std::shared_ptr<Widget>> children_;

@@ -75,8 +75,7 @@ void bank_dialog() {
           tab("存款大厅", into(bank.Yinhangdating)).on_tap(ON(bank, Datingchuangkou)),
           tab("贷款窗口", into(bank.Yinhangdaikuan)).on_tap(ON(bank, Daikuanchuangkou)),
       }),
-      lobby(),
-      loan_window(),
+      room_for({lobby(), loan_window()}),
   });
 }
 

@@ -41,6 +41,7 @@ Action naming_panel(const Action& handler, ui::Widget*& target) {
 
 Node title_plate(const Content& title) {
   return heading(title)
+      .as(named("title"))
       .font(34)
       .colour(ui::kWhite)
       .centred()

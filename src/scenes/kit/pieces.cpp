@@ -35,6 +35,12 @@ Node grid(int columns, const Nodes& children) {
 
 Node stack(const Nodes& children) { return panel(ui::Flow::kStack, children); }
 
+Node room_for(const Nodes& children) {
+  Node node = stack(children);
+  node.widget()->edit_layout().holds_hidden = true;
+  return node;
+}
+
 Node scroll(const Nodes& children) {
   auto view = std::make_shared<ui::ScrollView>();
   view->thumb = flat(kSand, 3);

@@ -14,7 +14,10 @@ Node row(const Nodes& children);       ///< Side by side, centred on one line.
 Node even_row(const Nodes& children);  ///< Side by side, all equally wide and high.
 Node column(const Nodes& children);
 Node grid(int columns, const Nodes& children);
-Node stack(const Nodes& children);   ///< On top of each other.
+Node stack(const Nodes& children);  ///< On top of each other.
+/// One place for what is shown in turn, as large as the largest of it, shown or hidden: a dialog's pages, or
+/// a line that comes and goes. Switching them moves nothing around it.
+Node room_for(const Nodes& children);
 Node scroll(const Nodes& children);  ///< A column that scrolls when its dialog has no more room.
 Node spacer();                       ///< Takes the room that is left.
 

@@ -74,8 +74,10 @@ void build_engine_screen() {
           tab("租用引擎", into(engines.rented_tab), ON(engines, Zuyong_Ziyan_Button)),
           tab("自研引擎", into(engines.own_tab), ON(engines, Zuyong_Ziyan_Button)),
       }),
-      rented_page(engines).as(into(engines.rented_page)),
-      column({}).as(into_panel("own_engine_page").also(into(engines.own_page))).hidden(),
+      room_for({
+          rented_page(engines).as(into(engines.rented_page)),
+          column({}).as(into_panel("own_engine_page").also(into(engines.own_page))).hidden(),
+      }),
   });
   study_dialog(engines);
 }

@@ -10,6 +10,10 @@ using namespace kit;
 constexpr std::string_view kEnginePicture = "SuCai5/引擎2";
 constexpr ui::Color kNearBlack = ui::Color::hex(0x1C1210);  ///< Both white and red read well on it.
 
+/// The engine page stands where the unlock panel stood. Both follow it while the tab is hidden too, as the
+/// dialog keeps room for the tab's page.
+bool has_own_engine() { return record().ZiyanYinqing_YesNo; }
+
 Node unlock_panel(ZiYanYinQing& own) {
   const auto server = [] { return record().Gongsi_Wangluofuwuqi_YESNO ? "已搭建" : "未搭建"; };
   return column({
@@ -22,7 +26,7 @@ Node unlock_panel(ZiYanYinQing& own) {
       }),
       purse_row(),
       primary("解锁自研引擎", ON(own, JiesuoZiyanyinqing_Button)),
-  }).as(into(own.JiesuoYanjiu_Panel));
+  }).as(into(own.JiesuoYanjiu_Panel)).shown_if([] { return !has_own_engine(); });
 }
 
 Node module_card(const ModuleLook& look, const Content& level, const Content& progress, const Action& open) {
@@ -62,7 +66,7 @@ Node engine_page(ZiYanYinQing& own) {
           column({strong(into(own.MeiyueShouyou)).font(28), label(into(own.Gameshiyongliang))}).gap(2).grow(),
           small(green("提取收益", ON(own, Tiqushouyi))),
       })}),
-  }).shown_if([] { return record().ZiyanYinqing_YesNo; });
+  }).shown_if(has_own_engine);
 }
 
 Node cost_row(std::string_view icon_name, const Content& cost) {

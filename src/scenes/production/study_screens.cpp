@@ -19,7 +19,7 @@ Node genres_page() {
   const auto add = [&cards](const Content& level, const Action& open) {
     const Genre& genre = kGenres.at(cards.size());
     const Node words = column({strong(genre.name).font(28), level_line(level)}).gap(0).grow();
-    cards.push_back(card_button({row({picture(genre.icon, 80, 80), words})}, open).pad(20, 46));
+    cards.push_back(card_button({row({picture(genre.icon, 80, 80), words})}, open).pad(20, 38));
   };
   add(into(r.JuesebanyanLevel), ON(study, Juesebanyanhanshu));
   add(into(r.DongzuoLevel), ON(study, DongzuoHanshu));
@@ -39,7 +39,7 @@ Node genres_page() {
 Node skill_card(std::string_view icon_name, std::string_view name, std::string_view use, const Content& level,
                 const Action& open) {
   const Node words = column({heading(name), caption(use)}).gap(2).grow();
-  return card_button({row({icon(icon_name, 88), words, level_line(level), icon("chevron", 32)})}, open).pad(20, 54);
+  return card_button({row({icon(icon_name, 88), words, level_line(level), icon("chevron", 32)})}, open).pad(20, 40);
 }
 
 Node skills_page() {

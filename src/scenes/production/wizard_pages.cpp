@@ -82,12 +82,17 @@ Node engine_rows() {
   return column({
       choice("引擎", name, [] { return record().YesNoGameYinqing; }, ON(chooser, GmaeYinqingXuanze_Button))
           .add(locked(into(registry().yinqing))),
-      row({
-          picture(into(chosen.Icon), 96, 96),
-          figure_tile(kGraphicsLook.name, into(chosen.wulixiaoguo)).grow(),
-          figure_tile(kPhysicsLook.name, into(chosen.xuanrantexiao)).grow(),
-          figure_tile(kNetworkLook.name, into(chosen.tuxingyinxiao)).grow(),
-      }).gap(10).as(into(chosen.YinQingShow)),
+      // The engine's figures come into room kept for them, so that 下一步 stays put.
+      room_for({
+          row({
+              picture(into(chosen.Icon), 96, 96),
+              figure_tile(kGraphicsLook.name, into(chosen.wulixiaoguo)).grow(),
+              figure_tile(kPhysicsLook.name, into(chosen.xuanrantexiao)).grow(),
+              figure_tile(kNetworkLook.name, into(chosen.tuxingyinxiao)).grow(),
+          }).gap(10).as(into(chosen.YinQingShow)),
+          caption("选好引擎后，这里显示它的技术等级").centred().at(kCentre, kCentre)
+              .shown_if([&chosen] { return !chosen.YinQingShow->visible(); }),
+      }),
   });
 }
 

@@ -48,17 +48,25 @@ Node single_player_prices() {
       face(into(prices.Biaoqingtu2)).as(into(prices.biaoqing2)),
       face(into(prices.Biaoqingtu3)).as(into(prices.biaoqing3)),
   }).gap(4).align(kCentre, kCentre);
-  return card({row({
-      column({
-          slider_row("广告收费", into(prices.Jiageshuaxin),
-                     slider(into(prices.Guanggaoshoufei), 0, 10, ON(prices, tuodongtiaoshouw)))
-              .shown_if(by_adverts),
-          slider_row("买断收费", into(prices.Jiageshuaxin_Maiduan),
-                     slider(into(prices.MaiDuanshoufei), 0, 99, ON(prices, MaiDuanshoufeiShow)))
-              .shown_if(by_buyout),
-      }).grow(),
-      column({caption("玩家心情").centred(), faces}).gap(8).width(156),
-  }).gap(20)}).shown_if([=] { return by_adverts() || by_buyout(); });
+  const auto gives_it_away = [&prices] {
+    const ui::Slider* price = record().Player_BanHao ? prices.MaiDuanshoufei : prices.Guanggaoshoufei;
+    return record().GameXuanze == kSinglePlayer && price->value() == 0;
+  };
+  return card({
+      row({
+          column({
+              slider_row("广告收费", into(prices.Jiageshuaxin),
+                         slider(into(prices.Guanggaoshoufei), 0, 10, ON(prices, tuodongtiaoshouw)))
+                  .shown_if(by_adverts),
+              slider_row("买断收费", into(prices.Jiageshuaxin_Maiduan),
+                         slider(into(prices.MaiDuanshoufei), 0, 99, ON(prices, MaiDuanshoufeiShow)))
+                  .shown_if(by_buyout),
+          }).grow(),
+          column({caption("玩家心情").centred(), faces}).gap(8).width(156),
+      }).gap(20),
+      // Its room is kept, so that nothing moves under a finger that slides the price to 0.
+      room_for({strong("收费为0时，游戏不会带来收入").font(kSmallText).colour(kRed).centred().shown_if(gives_it_away)}),
+  }).shown_if([=] { return by_adverts() || by_buyout(); });
 }
 
 Node online_prices() {
@@ -120,11 +128,6 @@ void build_release_page() {
   auto& shared = registry();
   auto& clock = GlobalController::Instance();
   auto& launch = GameXiaoLiangZhanShi::Instance();
-  const auto gives_it_away = [] {
-    const auto& prices = HuanYingDu::Instance();
-    const ui::Slider* price = record().Player_BanHao ? prices.MaiDuanshoufei : prices.Guanggaoshoufei;
-    return record().GameXuanze == kSinglePlayer && price->value() == 0;
-  };
   dialog("发行游戏", into(shared.Game_Faxing_Panel), {
       card({row({
           column({
@@ -141,7 +144,6 @@ void build_release_page() {
                  ON(shared, Open_Pingtai_Panel)).as(into(shared.XuanzePingtai)),
       single_player_prices(),
       online_prices(),
-      strong("收费为0时，游戏不会带来收入").font(kSmallText).colour(kRed).centred().shown_if(gives_it_away),
       column({
           lock(into(clock.Guanggao_Suo), "广告收费 · 仅限没有版号的单机游戏"),
           lock(into(clock.BanHao_Suo), "买断收费 · 仅限有版号的单机游戏"),
