@@ -10,7 +10,7 @@ namespace {
 
 /// Two games on one data folder would each save over what the other saved.
 constexpr std::string_view kAlreadyOpen =
-    "游戏已经打开了：同一个存档不能在两个窗口里同时玩，请回到已经打开的那个窗口。";
+    "游戏已经打开了。\n同一个存档不能在两个窗口里同时玩，请回到已经打开的那个窗口。";
 
 }  // namespace
 
