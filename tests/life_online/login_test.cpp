@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "backend/server_process.h"
 #include "platform/engine/files.h"
 #include "platform/engine/scene.h"
 #include "platform/online/play_time.h"
@@ -119,6 +120,26 @@ TEST_F(LoginTest, AFolderThatCantBeWrittenIsNamedAsSuch) {
     game().quit();
     umount2(place.c_str(), MNT_DETACH);
   }
+}
+
+TEST_F(LoginTest, ACertificateThatDoesNotVerifyIsLoggedWithWhy) {
+  const std::string key = folder.path() + "/key.pem", certificate = folder.path() + "/certificate.pem";
+  const std::string make =
+      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
+      "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
+      key + "' -out '" + certificate + "' 2>/dev/null";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  const ServerProcess server(folder.path() + "/server.sqlite", {"--cert", certificate, "--key", key});
+  options.server_url = server.url();
+  start();
+  press_login();
+  testing::internal::CaptureStderr();
+  submit("secret1", "1990");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(text("account.problem"), "无法连接服务器，请检查网络后重试。");
+  const auto line = log.find("[warning] ");
+  EXPECT_NE(line, std::string::npos) << log;
+  EXPECT_LT(log.find("self-signed certificate", line), log.find('\n', line)) << log;
 }
 
 TEST_F(LoginTest, AMinorIsTurnedAwayAndMaySwitchAccounts) {

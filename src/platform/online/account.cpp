@@ -51,6 +51,7 @@ engine::Routine Account::submit(std::string nickname, std::string password,
     User user = co_await login;
     for (const auto& answer : std::exchange(waiting_, {})) answer.settle([&] { return user; });
   } catch (const CloudError& error) {
+    engine::report(error);
     problem_ = explanation(error.reason());
   }
   busy_ = false;
