@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <thread>
@@ -51,8 +52,9 @@ TEST_F(WindowTest, LoadsTheSoundLibraryAndOpensTheDeviceForTheFirstSound) {
   EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0U);
 }
 
-/// What reaches the terminal when the first sound finds no device, as on a machine without sound.
-std::string terminal_at_the_first_sound(bool verbose) {
+/// What reaches the terminal when the first sound finds no device, as on a machine without sound, and what
+/// the player does next.
+std::string terminal_at_the_first_sound(bool verbose, const std::function<void(engine::Host&)>& then = {}) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "alsa", 1);
   setenv("AUDIODEV", "no_such_device", 1);
@@ -61,6 +63,7 @@ std::string terminal_at_the_first_sound(bool verbose) {
   sdl::Window window{"test", assets};
   testing::internal::CaptureStderr();
   window.host().play_sound("Sound/click");
+  if (then) then(window.host());
   return testing::internal::GetCapturedStderr();
 }
 
@@ -73,6 +76,21 @@ TEST(Speaker, SendsWhatAlsaSaysToTheVerboseLog) {
   const std::string terminal = terminal_at_the_first_sound(true);
   EXPECT_NE(terminal.find("[info] ALSA: "), std::string::npos) << terminal;
   EXPECT_NE(terminal.find("no_such_device"), std::string::npos) << terminal;
+}
+
+TEST(Speaker, ClosesTheSoundSystemAfterTheDeviceFailsAndTriesAgainWhenTurnedUp) {
+  const std::string terminal = terminal_at_the_first_sound(true, [](engine::Host& host) {
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);  // Else it goes on looking for devices, and saying so.
+    host.set_music_volume(0.5F);
+    host.set_music_volume(0);
+    host.set_music_volume(0.5F);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+  });
+  int failures = 0;
+  for (auto at = terminal.find("playing without sound"); at != std::string::npos;
+       at = terminal.find("playing without sound", at + 1))
+    ++failures;
+  EXPECT_EQ(failures, 2) << terminal;
 }
 
 TEST(HttpClient, LoadsWithTheTlsLibraryForTheFirstServer) {
