@@ -1,7 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "core/script.h"
-#include "platform/engine/files.h"
+#include "platform/engine/folder_lock.h"
 #include "platform/sdl/window.h"
 #include "scenes/game.h"
 #include "settings.h"

@@ -1,7 +1,6 @@
 #include "platform/engine/files.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -99,20 +98,5 @@ std::string set_aside(const std::string& path, std::string_view suffix) {
 }
 
 void remove(const std::string& path) { fs::remove(path); }
-
-FolderLock::FolderLock(const std::string& folder) {
-  std::error_code ignored;
-  fs::create_directories(folder, ignored);
-  file_ = ::open(cat(folder, "/game.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (file_ < 0) return;
-  if (::flock(file_, LOCK_EX | LOCK_NB) == 0)
-    state_ = State::kHeld;
-  else if (errno == EWOULDBLOCK)
-    state_ = State::kHeldElsewhere;
-}
-
-FolderLock::~FolderLock() {
-  if (file_ >= 0) ::close(file_);
-}
 
 }  // namespace engine::files
