@@ -1,4 +1,5 @@
-# Shared by the scripts beside it: goes to the project's folder and installs the packages that are missing.
+# Shared by the scripts beside it: goes to the project's folder and installs the packages that are missing,
+# those that playing needs, and with STUDIO_PACKAGES=test those that the tests add.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -23,4 +24,6 @@ build() {
   cmake --build --preset "$preset" --target "${@:-all}"
 }
 
-install_missing $(grep -v '^#' scripts/packages.txt)
+lists=(scripts/packages.txt)
+[[ ${STUDIO_PACKAGES:-} != test ]] || lists+=(scripts/packages-test.txt)
+install_missing $(grep -hv '^#' "${lists[@]}")

@@ -1,9 +1,18 @@
 #include <CLI/CLI.hpp>
 
 #include "core/script.h"
+#include "platform/engine/folder_lock.h"
 #include "platform/sdl/window.h"
 #include "scenes/game.h"
 #include "settings.h"
+
+namespace {
+
+/// Two games on one data folder would each save over what the other saved.
+constexpr std::string_view kAlreadyOpen =
+    "游戏已经打开了。\n同一个存档不能在两个窗口里同时玩，请回到已经打开的那个窗口。";
+
+}  // namespace
 
 int main(int argc, char** argv) try {
   online::CloudOptions options{.data_directory = "", .server_url = std::string(settings::kServerUrl)};
@@ -16,15 +25,21 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(command_line, argc, argv);
   engine::log::set_verbose(verbose);
 
+  if (options.data_directory.empty()) options.data_directory = sdl::default_data_directory();
+  // Before anything reads or writes in the folder: the leftovers of a save, the pictures, the database.
+  const engine::files::FolderLock held(options.data_directory);
+  if (held.state() == engine::files::FolderLock::State::kHeldElsewhere)
+    return sdl::end_start(cat(kAlreadyOpen, "\n\n", options.data_directory));
+  if (held.state() == engine::files::FolderLock::State::kUnlockable)
+    engine::log::warning(cat("the data folder can't be locked: ", options.data_directory));
+
   sdl::Assets assets;
   sdl::Window window("一间工作室", assets);
-  if (options.data_directory.empty()) options.data_directory = sdl::default_data_directory();
   assets.keep_pictures_in(options.data_directory + "/Cache/Pictures");
   Game game(window.host(), assets, options);
   game.engine.open_scene(kMenuScene);
   window.run(game.engine, game.stage);
   return 0;
 } catch (const std::exception& error) {
-  engine::log::error(error.what());
-  return 1;
+  return sdl::end_start(cat("游戏无法启动：", error.what()));
 }

@@ -1,8 +1,14 @@
 #include "life_online/login.h"
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <filesystem>
+#include <vector>
 
+#include "backend/server_process.h"
 #include "platform/engine/files.h"
 #include "platform/engine/scene.h"
 #include "platform/online/play_time.h"
@@ -82,6 +88,58 @@ TEST_F(LoginTest, ADamagedDatabaseDoesNotLockThePlayerOut) {
   press_login();
   submit("secret1", "1990");
   EXPECT_TRUE(tappable(kStart));
+}
+
+/// Writes into the folder until there is no room left.
+void fill(const std::string& folder) {
+  const int file = open((folder + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  const std::vector<char> block(65536);
+  while (write(file, block.data(), block.size()) > 0) {
+  }
+  close(file);
+}
+
+TEST_F(LoginTest, AFolderThatCantBeWrittenIsNamedAsSuch) {
+  if (geteuid() != 0) GTEST_SKIP() << "a file system of its own needs root";
+  for (const bool read_only : {true, false}) {
+    const std::string place = folder.path() + (read_only ? "/read-only" : "/full");
+    std::filesystem::create_directories(place);
+    if (mount("tmpfs", place.c_str(), "tmpfs", read_only ? MS_RDONLY : 0, "size=256k") != 0)
+      GTEST_SKIP() << "no file system can be mounted here";
+    if (!read_only) fill(place);
+    options.data_directory = place;
+    start();
+    testing::internal::CaptureStderr();
+    press_login();
+    submit("secret1", "1990");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(text("account.problem"), "无法写入游戏数据文件夹，请检查存储空间和权限。") << place;
+    const auto line = log.find("[warning] cannot ");
+    EXPECT_NE(line, std::string::npos) << log;
+    EXPECT_LT(log.find(place + "/", line), log.find('\n', line)) << log;
+    game().quit();
+    umount2(place.c_str(), MNT_DETACH);
+  }
+}
+
+TEST_F(LoginTest, ACertificateThatDoesNotVerifyIsLoggedWithWhy) {
+  const std::string key = folder.path() + "/key.pem", certificate = folder.path() + "/certificate.pem";
+  const std::string make =
+      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
+      "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
+      key + "' -out '" + certificate + "' 2>/dev/null";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  const ServerProcess server(folder.path() + "/server.sqlite", {"--cert", certificate, "--key", key});
+  options.server_url = server.url();
+  start();
+  press_login();
+  testing::internal::CaptureStderr();
+  submit("secret1", "1990");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(text("account.problem"), "无法连接服务器，请检查网络后重试。");
+  const auto line = log.find("[warning] ");
+  EXPECT_NE(line, std::string::npos) << log;
+  EXPECT_LT(log.find("self-signed certificate", line), log.find('\n', line)) << log;
 }
 
 TEST_F(LoginTest, AMinorIsTurnedAwayAndMaySwitchAccounts) {

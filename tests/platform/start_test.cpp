@@ -1,10 +1,19 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include "platform/engine/files.h"
 #include "platform/engine/log.h"
@@ -12,6 +21,7 @@
 #include "platform/online/cloud_types.h"
 #include "platform/online/transport.h"
 #include "platform/sdl/window.h"
+#include "support/temporary_folder.h"
 
 // What the game loads at its start, and what it leaves for later.
 
@@ -42,8 +52,9 @@ TEST_F(WindowTest, LoadsTheSoundLibraryAndOpensTheDeviceForTheFirstSound) {
   EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0U);
 }
 
-/// What reaches the terminal when the first sound finds no device, as on a machine without sound.
-std::string terminal_at_the_first_sound(bool verbose) {
+/// What reaches the terminal when the first sound finds no device, as on a machine without sound, and what
+/// the player does next.
+std::string terminal_at_the_first_sound(bool verbose, const std::function<void(engine::Host&)>& then = {}) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "alsa", 1);
   setenv("AUDIODEV", "no_such_device", 1);
@@ -52,6 +63,7 @@ std::string terminal_at_the_first_sound(bool verbose) {
   sdl::Window window{"test", assets};
   testing::internal::CaptureStderr();
   window.host().play_sound("Sound/click");
+  if (then) then(window.host());
   return testing::internal::GetCapturedStderr();
 }
 
@@ -64,6 +76,21 @@ TEST(Speaker, SendsWhatAlsaSaysToTheVerboseLog) {
   const std::string terminal = terminal_at_the_first_sound(true);
   EXPECT_NE(terminal.find("[info] ALSA: "), std::string::npos) << terminal;
   EXPECT_NE(terminal.find("no_such_device"), std::string::npos) << terminal;
+}
+
+TEST(Speaker, ClosesTheSoundSystemAfterTheDeviceFailsAndTriesAgainWhenTurnedUp) {
+  const std::string terminal = terminal_at_the_first_sound(true, [](engine::Host& host) {
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);  // Else it goes on looking for devices, and saying so.
+    host.set_music_volume(0.5F);
+    host.set_music_volume(0);
+    host.set_music_volume(0.5F);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+  });
+  int failures = 0;
+  for (auto at = terminal.find("playing without sound"); at != std::string::npos;
+       at = terminal.find("playing without sound", at + 1))
+    ++failures;
+  EXPECT_EQ(failures, 2) << terminal;
 }
 
 TEST(HttpClient, LoadsWithTheTlsLibraryForTheFirstServer) {
@@ -86,6 +113,93 @@ TEST(Cloud, OpensTheEmbeddedDatabaseWithTheFirstRequest) {
     EXPECT_TRUE(std::filesystem::exists(folder + "/online.sqlite"));
   }
   std::filesystem::remove_all(folder);
+}
+
+using namespace std::chrono_literals;
+
+/// The game itself, on SDL's display and sound device that need no hardware.
+class GameProcess {
+ public:
+  explicit GameProcess(const std::string& folder) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // The display's drivers keep memory to the end.
+    std::string program = STUDIO_GAME_PATH, option = "--data-dir", place = folder;
+    std::vector<char*> arguments{program.data(), option.data(), place.data(), nullptr};
+    EXPECT_EQ(posix_spawn(&process_, program.c_str(), nullptr, nullptr, arguments.data(), environ), 0);
+  }
+  GameProcess(const GameProcess&) = delete;
+  ~GameProcess() {
+    if (!status_) {
+      kill(process_, SIGKILL);
+      waitpid(process_, nullptr, 0);
+    }
+  }
+
+  void signal(int number) const { kill(process_, number); }
+
+  /// Its exit status, once it has ended; none while it runs on.
+  std::optional<int> ended_within(std::chrono::milliseconds limit) {
+    for (const auto until = std::chrono::steady_clock::now() + limit; !status_;) {
+      if (int status = 0; waitpid(process_, &status, WNOHANG) == process_)
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      else if (std::chrono::steady_clock::now() > until)
+        break;
+      else
+        std::this_thread::sleep_for(20ms);
+    }
+    return status_;
+  }
+
+  /// Whether it has the file open within the time.
+  bool opens(const std::string& file, std::chrono::milliseconds limit) const {
+    const std::string descriptors = "/proc/" + std::to_string(process_) + "/fd";
+    for (const auto until = std::chrono::steady_clock::now() + limit;
+         std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(20ms)) {
+      std::error_code ignored;
+      for (const auto& entry : std::filesystem::directory_iterator(descriptors, ignored))
+        if (std::filesystem::read_symlink(entry, ignored) == file) return true;
+    }
+    return false;
+  }
+
+ private:
+  pid_t process_ = 0;
+  std::optional<int> status_;
+};
+
+/// Every file under the folder, with its size and the time it was last written.
+std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> files_in(
+    const std::string& folder) {
+  std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    files[entry.path()] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
+  return files;
+}
+
+TEST(SecondCopy, EndsWithoutTouchingTheFolderThatTheFirstHolds) {
+  const TemporaryFolder folder;
+  const std::string lock = folder.path() + "/game.lock";
+  GameProcess first(folder.path());
+  first.opens(lock, 30s);
+  std::this_thread::sleep_for(100ms);
+  first.signal(SIGSTOP);  // It writes nothing meanwhile, so whatever changes was the second's doing.
+  const auto before = files_in(folder.path());
+
+  GameProcess second(folder.path());
+  const std::optional<int> status = second.ended_within(30s);
+  ASSERT_TRUE(status) << "the second copy runs on";
+  EXPECT_NE(*status, 0);
+  EXPECT_EQ(files_in(folder.path()), before);
+
+  // A copy that was killed lets go of the folder.
+  first.signal(SIGKILL);
+  first.ended_within(10s);
+  GameProcess third(folder.path());
+  EXPECT_TRUE(third.opens(lock, 30s));
+  EXPECT_FALSE(third.ended_within(500ms));
+  third.signal(SIGTERM);
+  EXPECT_EQ(third.ended_within(30s), 0);
 }
 
 }  // namespace

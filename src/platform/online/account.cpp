@@ -15,6 +15,7 @@ std::string_view explanation(CloudError::Reason reason) {
     case kBadPassword: return "密码需要6到64位。";
     case kBadBirthDate: return "请填写正确的出生日期。";
     case kUnreachable: return "无法连接服务器，请检查网络后重试。";
+    case kCannotWrite: return "无法写入游戏数据文件夹，请检查存储空间和权限。";
     default: return "服务器暂时无法处理，请稍后再试。";
   }
 }
@@ -50,6 +51,7 @@ engine::Routine Account::submit(std::string nickname, std::string password,
     User user = co_await login;
     for (const auto& answer : std::exchange(waiting_, {})) answer.settle([&] { return user; });
   } catch (const CloudError& error) {
+    engine::report(error);
     problem_ = explanation(error.reason());
   }
   busy_ = false;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <tuple>
 
 #include "backend/validation.h"
 #include "platform/engine/files.h"
+#include "platform/engine/format.h"
 #include "platform/engine/guard.h"
 #include "platform/engine/log.h"
 #include "platform/online/cloud_client.h"
@@ -56,16 +58,32 @@ bool says_damaged(std::string_view sqlite_message) {
   return sqlite_message.ends_with("file is not a database") || sqlite_message.ends_with("is malformed");
 }
 
+/// Why nothing can be written in the folder, with its path; none when a file can be. The database's own
+/// message says neither.
+std::optional<std::string> why_unwritable(const std::string& folder) {
+  const std::string probe = folder + "/online.sqlite.probe";
+  try {
+    engine::files::write(probe, "-");
+    engine::files::remove(probe);
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+}
+
 /// A damaged database is set aside: without a login, the player could never reach the save again.
 std::unique_ptr<Transport> open_embedded(const CloudOptions& options) {
-  std::filesystem::create_directories(options.data_directory);
   const backend::Options store{.database = options.data_directory + "/online.sqlite",
                                .hash_cost = options.cheap_password_hash ? backend::HashCost::kMinimum
                                                                         : backend::HashCost::kInteractive};
   try {
+    std::filesystem::create_directories(options.data_directory);
     return embedded_transport(store);
-  } catch (const CloudError& error) {
-    if (!says_damaged(error.what())) throw;
+  } catch (const std::exception& error) {
+    if (const auto why = why_unwritable(options.data_directory))
+      throw CloudError(CloudError::Reason::kCannotWrite, 0, engine::cat(*why, " (", error.what(), ")"));
+    if (!says_damaged(error.what()))
+      throw CloudError(CloudError::Reason::kServerFault, 0, engine::cat(store.database, ": ", error.what()));
     engine::log::error(error.what());
   }
   for (const char* ending : {"", "-wal", "-shm"})
@@ -74,11 +92,18 @@ std::unique_ptr<Transport> open_embedded(const CloudOptions& options) {
   return embedded_transport(store);
 }
 
-/// None when the embedded database can't be opened; every request then fails.
-std::unique_ptr<CloudClient> connect(const CloudOptions& options) {
+/// None when the embedded database can't be opened: every request then fails, for the reason given.
+std::unique_ptr<CloudClient> connect(const CloudOptions& options, CloudError::Reason& why_closed) {
   if (!options.server_url.empty()) return std::make_unique<CloudClient>(http_transport(options.server_url));
   std::unique_ptr<CloudClient> client;
-  engine::guarded([&] { client = std::make_unique<CloudClient>(open_embedded(options)); });
+  engine::guarded([&] {
+    try {
+      client = std::make_unique<CloudClient>(open_embedded(options));
+    } catch (const CloudError& error) {
+      why_closed = error.reason();
+      throw;
+    }
+  });
   return client;
 }
 
@@ -92,7 +117,7 @@ struct Cloud::Connection {
 
   void open() {
     const std::scoped_lock hold(lock);
-    if (!std::exchange(opened, true)) client = connect(options);
+    if (!std::exchange(opened, true)) client = connect(options, why_closed);
   }
   void abort() {
     const std::scoped_lock hold(lock);
@@ -104,7 +129,8 @@ struct Cloud::Connection {
   std::mutex lock;  ///< Over opening and aborting, which the worker and the owner may do at once.
   bool opened = false;
   std::unique_ptr<CloudClient> client;
-  StoredLogin login;  ///< Only the worker touches it.
+  CloudError::Reason why_closed = CloudError::Reason::kUnreachable;  ///< Without a client.
+  StoredLogin login;                                                 ///< Only the worker touches it.
   bool is_remote;
   Worker worker;
 };
@@ -128,8 +154,7 @@ Cloud::Answer<T> Cloud::ask(Request request) {
   connection_->worker.post([answer, request = std::move(request), &connection = *connection_] {
     connection.open();
     answer.settle([&]() -> T {
-      if (!connection.client)
-        throw CloudError(CloudError::Reason::kUnreachable, 0, "the backend is not open");
+      if (!connection.client) throw CloudError(connection.why_closed, 0, "the backend is not open");
       if constexpr (std::is_same_v<T, engine::Done>) {
         request(*connection.client, connection.login);
         return {};

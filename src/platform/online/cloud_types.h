@@ -68,6 +68,7 @@ class CloudError : public engine::Mishap {
     kBadRequest,
     kServerFault,  ///< The backend failed, or its answer made no sense.
     kUnreachable,  ///< No answer: no connection, an untrusted certificate, out of time, or aborted.
+    kCannotWrite,  ///< The embedded backend can't write in the game's data folder: read-only, or full.
   };
 
   CloudError(Reason reason, int code, const std::string& message)

@@ -1,5 +1,6 @@
 #include "platform/sdl/speaker.h"
 
+#include <SDL.h>
 #include <SDL_loadso.h>
 #include <alsa/error.h>
 
@@ -103,6 +104,8 @@ bool Speaker::is_open() {
     mixer_ = std::move(mixer);
   } catch (const std::runtime_error& error) {
     engine::log::info(engine::cat("playing without sound: ", error.what()));
+    // Left open, SDL's sound would go on looking for devices, and ALSA saying so, several times a second.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   return mixer_ != nullptr;
 }
@@ -121,6 +124,9 @@ void Speaker::play_music(std::string_view path) {
 }
 
 void Speaker::set_music_volume(float volume) {
+  // Turned up from nothing, a device that failed is tried again: one may have been plugged in meanwhile.
+  if (volume > 0 && music_volume_ == 0 && !mixer_) tried_ = false;
+  music_volume_ = std::clamp(volume, 0.F, 1.F);
   if (is_open()) mixer_->volume_music(engine::round_to_int(std::clamp(volume, 0.F, 1.F) * MIX_MAX_VOLUME));
 }
 

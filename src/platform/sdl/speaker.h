@@ -32,6 +32,7 @@ class Speaker {
   bool is_open();
 
   bool tried_ = false;
+  float music_volume_ = -1;             ///< As last set; none yet.
   std::unique_ptr<const Mixer> mixer_;  ///< Once the device is open.
   std::map<std::string, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>, std::less<>> sounds_;
   std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music_{nullptr, nullptr};

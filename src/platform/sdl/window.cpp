@@ -183,6 +183,15 @@ engine::Host& Window::host() { return *device_; }
 
 void Window::run(engine::Engine& engine, ui::Stage& stage) { device_->run(engine, stage); }
 
+int end_start(std::string_view why) {
+  engine::log::error(why);
+  // The display that draws nothing would show the message nowhere, and wait for a click that never comes.
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  if (!driver || std::string_view(driver) != "dummy")
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "一间工作室", std::string(why).c_str(), nullptr);
+  return 1;
+}
+
 std::string default_data_directory() {
   const Owned<char, SDL_free> folder(SDL_GetPrefPath("", "one-room-studio"));
   if (!folder) fail("there is no folder for the game's data");

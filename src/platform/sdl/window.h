@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/engine.h"
 #include "platform/sdl/assets.h"
@@ -29,5 +30,9 @@ class Window {
 
 /// The folder where this device keeps the app's data, without a closing slash.
 std::string default_data_directory();
+
+/// Every start that can't go on ends here: it says why on the terminal and in a message window, since a game
+/// started from a menu has no terminal to read. Returns the program's exit status.
+int end_start(std::string_view why);
 
 }  // namespace sdl

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <future>
@@ -43,6 +44,21 @@ void block_broken_pipe_signal() {
   sigemptyset(&signals);
   sigaddset(&signals, SIGPIPE);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+/// Why no answer came, with what the TLS library says: the certificate check's verdict, or its last error.
+std::string why_unanswered(const httplib::ClientImpl& client, httplib::Error error) {
+  std::string why = "no answer from the server: " + httplib::to_string(error);
+  const auto* secure = dynamic_cast<const httplib::SSLClient*>(&client);
+  if (!secure) return why;
+  if (const long verdict = secure->get_openssl_verify_result(); verdict != X509_V_OK)
+    return why + ": " + X509_verify_cert_error_string(verdict);
+  if (const unsigned long code = ERR_get_error(); code != 0) {
+    std::array<char, 256> text{};
+    ERR_error_string_n(code, text.data(), text.size());
+    return why + ": " + text.data();
+  }
+  return why;
 }
 
 /// Posts each request on a connection and thread of its own, while the caller watches the time.
@@ -94,7 +110,7 @@ class HttpTransport : public Transport {
     };
 
     const httplib::Result result = client->send(http);
-    if (!result) throw unreachable("no answer from the server: " + httplib::to_string(result.error()));
+    if (!result) throw unreachable(why_unanswered(*client, result.error()));
     return {result->status, body};
   }
 

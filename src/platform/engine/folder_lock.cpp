@@ -1,0 +1,28 @@
+#include "platform/engine/folder_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace engine::files {
+
+FolderLock::FolderLock(const std::string& folder) {
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  file_ = ::open((folder + "/game.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (file_ < 0) return;
+  if (::flock(file_, LOCK_EX | LOCK_NB) == 0)
+    state_ = State::kHeld;
+  else if (errno == EWOULDBLOCK)
+    state_ = State::kHeldElsewhere;
+}
+
+FolderLock::~FolderLock() {
+  if (file_ >= 0) ::close(file_);
+}
+
+}  // namespace engine::files
