@@ -95,7 +95,7 @@ void Accounts::log_out(const std::string& token) {
   transaction.commit();
 }
 
-int Accounts::authenticate(const std::string& token) {
+int Accounts::authenticate(const std::string& token, Transaction::Mode noting_use) {
   const std::string token_hash = hash_token(token);
   const double time = now();
   int user = kNobody;
@@ -108,8 +108,11 @@ int Accounts::authenticate(const std::string& token) {
     user = row.integer(0);
     last_used = row.real(1);
   }
+  // Noted at most once a day, and by a read only if it can write at once, the use may wait for a later
+  // request: a session ends only after thirty days unused.
   if (last_used < time - kTouchInterval) {
-    Transaction transaction(database_, Transaction::kWrite);
+    Transaction transaction(database_, noting_use);
+    if (!transaction.has_turn()) return user;
     transaction.run("UPDATE sessions SET last_used = ? WHERE token_hash = ?", time, token_hash);
     transaction.commit();
   }

@@ -39,8 +39,10 @@ class Accounts {
   Login log_in(const std::string& nickname, const std::string& password);
   /// Does nothing if the session has already ended.
   void log_out(const std::string& token);
-  /// The user whose session this is; throws a Refusal if there is none.
-  int authenticate(const std::string& token);
+  /// The user whose session this is; throws a Refusal if there is none. With kWriteAtOnce, for a read, which
+  /// waits for no write, the session's use is noted only if no other write has the turn; else a later request
+  /// notes it.
+  int authenticate(const std::string& token, Transaction::Mode noting_use = Transaction::kWrite);
 
   Profile profile(int user);
   /// Saves all of the keys or none. Only "username" and "avatar" may be written.

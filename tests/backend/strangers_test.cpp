@@ -14,6 +14,8 @@
 #include <optional>
 #include <thread>
 
+#include "backend/database.h"
+#include "backend/secrets.h"
 #include "cloud_fixture.h"
 #include "server_process.h"
 
@@ -255,9 +257,25 @@ class StalledWrites {
   sqlite3* connection_ = nullptr;
 };
 
+/// When the session was last used, as the server wrote it down, in seconds since 1970; 0 if it has ended.
+double last_used(const std::string& database, const std::string& token) {
+  backend::Database file(database);
+  backend::Transaction transaction(file, backend::Transaction::kRead);
+  auto row =
+      transaction.query("SELECT last_used FROM sessions WHERE token_hash = ?", backend::hash_token(token));
+  return row.next() ? row.real(0) : 0;
+}
+
 TEST_F(Strangers, ReadsAreAnsweredWhileEveryWriteWaitsOnTheDisk) {
   const std::string token = join(client_, "a").token;
   client_.update_statistics(token, {{kMoney, 5}}, false);
+  const double joined = last_used(database_, token);
+  {
+    backend::Database file(database_);
+    backend::Transaction transaction(file, backend::Transaction::kWrite);
+    transaction.run("UPDATE sessions SET last_used = last_used - 2 * 86400");  // Its use is due to be noted.
+    transaction.commit();
+  }
   std::optional<StalledWrites> stall(std::in_place, database_);
   std::vector<std::jthread> writes;
   for (int i = 0; i < 40; ++i)  // More than there are workers for writes.
@@ -274,6 +292,9 @@ TEST_F(Strangers, ReadsAreAnsweredWhileEveryWriteWaitsOnTheDisk) {
   };
   for (const auto& [route, read] : reads) EXPECT_NO_THROW(read()) << route;
   stall.reset();  // Before the writes are waited for.
+  writes.clear();
+  hurried.current_user(token);
+  EXPECT_GE(last_used(database_, token), joined) << "a read notes the session's use once it can write";
 }
 
 TEST_F(Strangers, OneAddressHasOnlySoManyConnections) {
