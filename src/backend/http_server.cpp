@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -97,30 +98,28 @@ std::string header(MHD_Connection* connection, const char* name) {
   return value ? value : "";
 }
 
-/// How many times the request has a header, whatever the case of its name.
-int count_of(MHD_Connection* connection, const char* name) {
-  struct Count {
-    const char* name;
-    int found;
-  } count{name, 0};
+/// Whether the body's length is told one way alone: by one Content-Length, or by chunks. The library would
+/// take the first of two lengths, or the chunks beside a length, where a proxy in front may take the other;
+/// and it takes a name with a space before its colon for another header, where a proxy may trim it.
+bool framed_one_way(MHD_Connection* connection) {
+  struct Framing {
+    int lengths = 0;
+    int codings = 0;
+    bool spaced_name = false;
+  } framing;
   MHD_get_connection_values(
       connection, MHD_HEADER_KIND,
       [](void* counting, MHD_ValueKind, const char* key, const char*) {
-        Count& tally = *static_cast<Count*>(counting);
-        tally.found += strcasecmp(key, tally.name) == 0;
+        Framing& tally = *static_cast<Framing*>(counting);
+        tally.lengths += strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0;
+        tally.codings += strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0;
+        tally.spaced_name = tally.spaced_name || std::strpbrk(key, " \t");
         return MHD_YES;
       },
-      &count);
-  return count.found;
-}
-
-/// Whether the body's length is told one way alone: by one Content-Length, or by chunks. The library would
-/// take the first of two lengths, or the chunks beside a length, where a proxy in front may take the other.
-bool framed_one_way(MHD_Connection* connection) {
-  const int lengths = count_of(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
-  const int codings = count_of(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING);
-  if (codings == 0) return lengths <= 1;
-  return codings == 1 && lengths == 0 &&
+      &framing);
+  if (framing.spaced_name) return false;
+  if (framing.codings == 0) return framing.lengths <= 1;
+  return framing.codings == 1 && framing.lengths == 0 &&
          strcasecmp(header(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).c_str(), "chunked") == 0;
 }
 
