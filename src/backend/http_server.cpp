@@ -361,7 +361,10 @@ class HttpServer::Daemon {
   /// Hands a request that has come whole to a worker, so that no hash or write holds up the others.
   MHD_Result dispatch(MHD_Connection* connection, Exchange& request) {
     const std::lock_guard lock(mutex_);
-    connection_of(connection).arrived = true;
+    Connection& arrival = connection_of(connection);
+    // Cut by the sweep as its last byte came: no answer can reach the client, so nothing is run.
+    if (arrival.cut) return MHD_NO;
+    arrival.arrived = true;
     request.request.body = std::move(request.body);
     if (stopping_) return reply(connection, backend_.handle(request.request));
     MHD_suspend_connection(connection);
