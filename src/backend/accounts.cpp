@@ -148,7 +148,20 @@ Accounts::Credentials Accounts::credentials_of(const std::string& nickname) {
   Transaction transaction(database_, Transaction::kRead);
   Statement row = transaction.query("SELECT id, password_hash FROM users WHERE nickname = ?", nickname);
   if (row.next()) return {row.integer(0), row.text(1)};
-  return {kNobody, decoy_hash_.get()};
+  return {kNobody, decoy_hash()};
+}
+
+std::string Accounts::decoy_hash() {
+  const std::lock_guard lock(decoy_turn_);
+  try {
+    return decoy_hash_.get();
+  } catch (const std::runtime_error&) {
+    // Else every unknown name would fail from then on, where a wrong password doesn't, and so be told apart.
+    std::promise<std::string> made;
+    made.set_value(hash_password(new_token(), hash_cost_));
+    decoy_hash_ = made.get_future().share();
+    return decoy_hash_.get();
+  }
 }
 
 }  // namespace backend

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "backend/database.h"
@@ -56,11 +57,14 @@ class Accounts {
 
   /// Those of nobody, with a decoy hash, if no user has that nickname.
   Credentials credentials_of(const std::string& nickname);
+  /// Made again if it could not be made, as for want of memory.
+  std::string decoy_hash();
 
   Database& database_;
   const HashCost hash_cost_;
   LoginThrottle throttle_;
   RegistrationLimit registrations_;
+  std::mutex decoy_turn_;
   std::shared_future<std::string> decoy_hash_;
 };
 
