@@ -64,6 +64,11 @@ Accounts::Accounts(Database& database, const Options& options)
   decoy_hash_ = std::async(std::launch::async, hash_password, new_token(), hash_cost_).share();
 }
 
+void Accounts::finish_opening() {
+  const std::lock_guard lock(decoy_turn_);
+  decoy_hash_.wait();
+}
+
 Login Accounts::register_user(const std::string& nickname, const std::string& password, Date birth_date,
                               const std::string& address) {
   check_name(nickname);

@@ -33,6 +33,8 @@ struct Login {
 class Accounts {
  public:
   Accounts(Database& database, const Options& options);
+  /// Waits until the decoy hash, made beside the opening, is made (or could not be).
+  void finish_opening();
 
   /// `address` is the client's, for the limit on new accounts; empty when embedded.
   Login register_user(const std::string& nickname, const std::string& password, Date birth_date,

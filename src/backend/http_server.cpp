@@ -411,6 +411,7 @@ class HttpServer::Daemon {
 HttpServer::HttpServer(Backend& backend, const Endpoint& endpoint) {
   if (endpoint.certificate.empty() && !is_loopback(endpoint.host))
     throw std::runtime_error("plain http is only for loopback: give --cert and --key");
+  backend.finish_opening();  // Else the first unknown name would wait for the decoy, and take twice as long.
   const int listener = listening_socket(endpoint);
   port_ = port_of(listener);
   daemon_ = std::make_unique<Daemon>(backend, endpoint, listener);

@@ -359,7 +359,6 @@ TEST_F(Strangers, RegistrationsAreLimitedByAddress) {
 }
 
 TEST_F(Strangers, AnUnknownNameTakesAsLongAsAWrongPassword) {
-  join(client_, "a");
   const auto time_of = [&](const std::string& nickname) {
     const auto start = Clock::now();
     EXPECT_FAILS(client_.log_in(nickname, "a guess"), kWrongNameOrPassword);
@@ -371,8 +370,9 @@ TEST_F(Strangers, AnUnknownNameTakesAsLongAsAWrongPassword) {
     std::ranges::sort(times);
     return times[1];
   };
+  const auto first_unknown_name = time_of("nobody");  // The server's first request.
+  join(client_, "a");
   const auto wrong_password = median_time_of("a");
-  const auto first_unknown_name = time_of("nobody");  // The first since the server started, too.
   const auto unknown_name = median_time_of("somebody");
   EXPECT_GT(unknown_name, wrong_password / 2);
   EXPECT_LT(first_unknown_name, wrong_password * 3 / 2);
