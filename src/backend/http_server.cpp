@@ -98,14 +98,19 @@ std::string header(MHD_Connection* connection, const char* name) {
   return value ? value : "";
 }
 
+/// The letters of a header's name.
+constexpr char kNameLetters[] =
+    "!#$%&'*+-.^_`|~0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
 /// Whether the body's length is told one way alone: by one Content-Length, or by chunks. The library would
 /// take the first of two lengths, or the chunks beside a length, where a proxy in front may take the other;
-/// and it takes a name with a space before its colon for another header, where a proxy may trim it.
+/// and it takes a name with a space or another byte of no name before its colon for another header, where a
+/// proxy may trim it.
 bool framed_one_way(MHD_Connection* connection) {
   struct Framing {
     int lengths = 0;
     int codings = 0;
-    bool spaced_name = false;
+    bool bad_name = false;
   } framing;
   MHD_get_connection_values(
       connection, MHD_HEADER_KIND,
@@ -113,11 +118,11 @@ bool framed_one_way(MHD_Connection* connection) {
         Framing& tally = *static_cast<Framing*>(counting);
         tally.lengths += strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0;
         tally.codings += strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0;
-        tally.spaced_name = tally.spaced_name || std::strpbrk(key, " \t");
+        tally.bad_name = tally.bad_name || key[std::strspn(key, kNameLetters)] != '\0';
         return MHD_YES;
       },
       &framing);
-  if (framing.spaced_name) return false;
+  if (framing.bad_name) return false;
   if (framing.codings == 0) return framing.lengths <= 1;
   return framing.codings == 1 && framing.lengths == 0 &&
          strcasecmp(header(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).c_str(), "chunked") == 0;

@@ -171,9 +171,12 @@ TEST_F(Strangers, ABodyIsFramedOneWayAlone) {
       {chunked + "Content-Length: 3\r\n", true, 400},
       {chunked + chunked, true, 400},
       {"Transfer-Encoding: gzip, chunked\r\n", true, 400},
-      // A space before the colon: the library takes it for another header, where a lenient proxy doesn't.
+      // A space or another byte of no name before the colon: the library takes it for another header, where a
+      // lenient proxy may trim it.
       {"Transfer-Encoding : chunked\r\n" + length, false, 400},
       {"Content-Length\t: 3\r\n" + length, false, 400},
+      {"Transfer-Encoding\v: chunked\r\n" + length, false, 400},
+      {"Transfer-Encoding\r: chunked\r\n" + length, false, 400},
   };
   for (const auto& [framing, in_chunks, status] : cases) {
     RawClient client(server_.url(), "127.0.0.1");
