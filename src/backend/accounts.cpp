@@ -64,6 +64,11 @@ Accounts::Accounts(Database& database, const Options& options)
   decoy_hash_ = std::async(std::launch::async, hash_password, new_token(), hash_cost_).share();
 }
 
+void Accounts::finish_opening() {
+  const std::lock_guard lock(decoy_turn_);
+  decoy_hash_.wait();
+}
+
 Login Accounts::register_user(const std::string& nickname, const std::string& password, Date birth_date,
                               const std::string& address) {
   check_name(nickname);
@@ -95,7 +100,7 @@ void Accounts::log_out(const std::string& token) {
   transaction.commit();
 }
 
-int Accounts::authenticate(const std::string& token) {
+int Accounts::authenticate(const std::string& token, Transaction::Mode noting_use) {
   const std::string token_hash = hash_token(token);
   const double time = now();
   int user = kNobody;
@@ -108,8 +113,11 @@ int Accounts::authenticate(const std::string& token) {
     user = row.integer(0);
     last_used = row.real(1);
   }
+  // Noted at most once a day, and by a read only if it can write at once, the use may wait for a later
+  // request: a session ends only after thirty days unused.
   if (last_used < time - kTouchInterval) {
-    Transaction transaction(database_, Transaction::kWrite);
+    Transaction transaction(database_, noting_use);
+    if (!transaction.has_turn()) return user;
     transaction.run("UPDATE sessions SET last_used = ? WHERE token_hash = ?", time, token_hash);
     transaction.commit();
   }
@@ -145,7 +153,20 @@ Accounts::Credentials Accounts::credentials_of(const std::string& nickname) {
   Transaction transaction(database_, Transaction::kRead);
   Statement row = transaction.query("SELECT id, password_hash FROM users WHERE nickname = ?", nickname);
   if (row.next()) return {row.integer(0), row.text(1)};
-  return {kNobody, decoy_hash_.get()};
+  return {kNobody, decoy_hash()};
+}
+
+std::string Accounts::decoy_hash() {
+  const std::lock_guard lock(decoy_turn_);
+  try {
+    return decoy_hash_.get();
+  } catch (const std::runtime_error&) {
+    // Else every unknown name would fail from then on, where a wrong password doesn't, and so be told apart.
+    std::promise<std::string> made;
+    made.set_value(hash_password(new_token(), hash_cost_));
+    decoy_hash_ = made.get_future().share();
+    return decoy_hash_.get();
+  }
 }
 
 }  // namespace backend

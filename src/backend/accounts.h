@@ -2,6 +2,7 @@
 
 #include <future>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "backend/database.h"
@@ -32,6 +33,8 @@ struct Login {
 class Accounts {
  public:
   Accounts(Database& database, const Options& options);
+  /// Waits until the decoy hash, made beside the opening, is made (or could not be).
+  void finish_opening();
 
   /// `address` is the client's, for the limit on new accounts; empty when embedded.
   Login register_user(const std::string& nickname, const std::string& password, Date birth_date,
@@ -39,8 +42,10 @@ class Accounts {
   Login log_in(const std::string& nickname, const std::string& password);
   /// Does nothing if the session has already ended.
   void log_out(const std::string& token);
-  /// The user whose session this is; throws a Refusal if there is none.
-  int authenticate(const std::string& token);
+  /// The user whose session this is; throws a Refusal if there is none. With kWriteAtOnce, for a read, which
+  /// waits for no write, the session's use is noted only if no other write has the turn; else a later request
+  /// notes it.
+  int authenticate(const std::string& token, Transaction::Mode noting_use = Transaction::kWrite);
 
   Profile profile(int user);
   /// Saves all of the keys or none. Only "username" and "avatar" may be written.
@@ -54,11 +59,14 @@ class Accounts {
 
   /// Those of nobody, with a decoy hash, if no user has that nickname.
   Credentials credentials_of(const std::string& nickname);
+  /// Made again if it could not be made, as for want of memory.
+  std::string decoy_hash();
 
   Database& database_;
   const HashCost hash_cost_;
   LoginThrottle throttle_;
   RegistrationLimit registrations_;
+  std::mutex decoy_turn_;
   std::shared_future<std::string> decoy_hash_;
 };
 

@@ -15,6 +15,10 @@ class Backend {
   /// Answers any request, from any thread. One that is turned down changes nothing.
   Response handle(const Request& request);
 
+  /// Waits until what it makes beside its opening is made, so that its first requests take no longer than
+  /// later ones, and so tell strangers nothing.
+  void finish_opening() { store_.accounts.finish_opening(); }
+
  private:
   Store store_;
 };

@@ -203,9 +203,14 @@ Transaction::Transaction(Database& database, Mode mode)
     }
     return;
   }
-  ++database_.writers_waiting_;
-  turn_ = std::unique_lock(database_.write_turn_);
-  --database_.writers_waiting_;
+  if (mode == kWriteAtOnce) {
+    turn_ = std::unique_lock(database_.write_turn_, std::try_to_lock);
+    if (!turn_) return;
+  } else {
+    ++database_.writers_waiting_;
+    turn_ = std::unique_lock(database_.write_turn_);
+    --database_.writers_waiting_;
+  }
   connection_ = database_.writer_.get();
   database_.join_batch();
   try {
@@ -220,7 +225,7 @@ Transaction::~Transaction() {
   if (reader_) {
     sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
     database_.give_back(reader_);
-  } else if (!left_) {
+  } else if (has_turn() && !left_) {
     sqlite3_exec(connection_, "ROLLBACK TO one_write; RELEASE one_write", nullptr, nullptr, nullptr);
     database_.leave_batch(turn_, false);
   }

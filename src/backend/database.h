@@ -81,7 +81,8 @@ class Database {
 /// One thread's turn at the database. What it writes is on disk after commit(), and undone without it.
 class Transaction {
  public:
-  enum Mode { kRead, kWrite };
+  /// kWriteAtOnce takes the turn to write only if no other write has it, and else none: see has_turn().
+  enum Mode { kRead, kWrite, kWriteAtOnce };
 
   Transaction(Database& database, Mode mode);
   ~Transaction();
@@ -100,6 +101,9 @@ class Transaction {
   }
 
   void commit();
+
+  /// Whether it may be used: always, unless it was to write at once and another write had the turn.
+  bool has_turn() const { return connection_ != nullptr; }
 
  private:
   Database& database_;

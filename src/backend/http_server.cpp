@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -97,30 +98,33 @@ std::string header(MHD_Connection* connection, const char* name) {
   return value ? value : "";
 }
 
-/// How many times the request has a header, whatever the case of its name.
-int count_of(MHD_Connection* connection, const char* name) {
-  struct Count {
-    const char* name;
-    int found;
-  } count{name, 0};
+/// The letters of a header's name.
+constexpr char kNameLetters[] =
+    "!#$%&'*+-.^_`|~0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+/// Whether the body's length is told one way alone: by one Content-Length, or by chunks. The library would
+/// take the first of two lengths, or the chunks beside a length, where a proxy in front may take the other;
+/// and it takes a name with a space or another byte of no name before its colon for another header, where a
+/// proxy may trim it.
+bool framed_one_way(MHD_Connection* connection) {
+  struct Framing {
+    int lengths = 0;
+    int codings = 0;
+    bool bad_name = false;
+  } framing;
   MHD_get_connection_values(
       connection, MHD_HEADER_KIND,
       [](void* counting, MHD_ValueKind, const char* key, const char*) {
-        Count& tally = *static_cast<Count*>(counting);
-        tally.found += strcasecmp(key, tally.name) == 0;
+        Framing& tally = *static_cast<Framing*>(counting);
+        tally.lengths += strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0;
+        tally.codings += strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0;
+        tally.bad_name = tally.bad_name || key[std::strspn(key, kNameLetters)] != '\0';
         return MHD_YES;
       },
-      &count);
-  return count.found;
-}
-
-/// Whether the body's length is told one way alone: by one Content-Length, or by chunks. The library would
-/// take the first of two lengths, or the chunks beside a length, where a proxy in front may take the other.
-bool framed_one_way(MHD_Connection* connection) {
-  const int lengths = count_of(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
-  const int codings = count_of(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING);
-  if (codings == 0) return lengths <= 1;
-  return codings == 1 && lengths == 0 &&
+      &framing);
+  if (framing.bad_name) return false;
+  if (framing.codings == 0) return framing.lengths <= 1;
+  return framing.codings == 1 && framing.lengths == 0 &&
          strcasecmp(header(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).c_str(), "chunked") == 0;
 }
 
@@ -362,7 +366,10 @@ class HttpServer::Daemon {
   /// Hands a request that has come whole to a worker, so that no hash or write holds up the others.
   MHD_Result dispatch(MHD_Connection* connection, Exchange& request) {
     const std::lock_guard lock(mutex_);
-    connection_of(connection).arrived = true;
+    Connection& arrival = connection_of(connection);
+    // Cut by the sweep as its last byte came: no answer can reach the client, so nothing is run.
+    if (arrival.cut) return MHD_NO;
+    arrival.arrived = true;
     request.request.body = std::move(request.body);
     if (stopping_) return reply(connection, backend_.handle(request.request));
     MHD_suspend_connection(connection);
@@ -409,6 +416,7 @@ class HttpServer::Daemon {
 HttpServer::HttpServer(Backend& backend, const Endpoint& endpoint) {
   if (endpoint.certificate.empty() && !is_loopback(endpoint.host))
     throw std::runtime_error("plain http is only for loopback: give --cert and --key");
+  backend.finish_opening();  // Else the first unknown name would wait for the decoy, and take twice as long.
   const int listener = listening_socket(endpoint);
   port_ = port_of(listener);
   daemon_ = std::make_unique<Daemon>(backend, endpoint, listener);

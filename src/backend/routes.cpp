@@ -23,9 +23,10 @@ using Json = nlohmann::json;
 /// A request as a route sees it: typed arguments, and the user who sent it.
 class Call {
  public:
-  Call(Store& store, const Request& request)
+  Call(Store& store, const Request& request, bool writes)
       : store_(store),
         request_(request),
+        writes_(writes),
         body_(Json::parse(request.body, nullptr, /*allow_exceptions=*/false)) {
     if (!body_.is_object()) throw Refusal(kBadRequest, "the body is not a JSON object");
   }
@@ -33,7 +34,9 @@ class Call {
   const std::string& session() const { return request_.session; }
   const std::string& address() const { return request_.address; }
   /// Turns the request down unless it has a session.
-  int user() const { return store_.accounts.authenticate(session()); }
+  int user() const {
+    return store_.accounts.authenticate(session(), writes_ ? Transaction::kWrite : Transaction::kWriteAtOnce);
+  }
 
   template <typename Value>
   Value get(const std::string& key) const try {
@@ -54,6 +57,7 @@ class Call {
  private:
   Store& store_;
   const Request& request_;
+  const bool writes_;  ///< Else it only reads, and must not wait for the writes.
   const Json body_;
 };
 
@@ -154,7 +158,7 @@ std::string route(Store& store, const Request& request) {
   if (!found) throw Refusal(kNotFound, "no such route");
   if (found->writes && std::chrono::steady_clock::now() - request.started > store.write_deadline)
     throw Refusal(kTooLate, "the request took too long to arrive, so nothing was written");
-  return found->run(store, Call(store, request)).dump();
+  return found->run(store, Call(store, request, found->writes)).dump();
 }
 
 Work work_of(std::string_view path) {

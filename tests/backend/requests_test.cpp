@@ -1,8 +1,30 @@
-// Requests that the game's own client would never make.
+// Requests that the game's own client would never make, and a server short of memory.
+
+#include <dlfcn.h>
+
+#include <atomic>
 
 #include "backend/backend.h"
 #include "backend/database.h"
 #include "cloud_fixture.h"
+
+namespace backend {
+namespace {
+
+/// Whether the next password hashed fails, as for want of its 64 MiB.
+std::atomic<bool> fail_next_hash = false;
+
+}  // namespace
+}  // namespace backend
+
+/// Stands in for the library's hash, so that a hash can fail.
+extern "C" int crypto_pwhash_argon2id_str(char* out, const char* password, unsigned long long size,
+                                          unsigned long long passes, std::size_t memory) {
+  if (backend::fail_next_hash.exchange(false)) return -1;
+  using Hash = int (*)(char*, const char*, unsigned long long, unsigned long long, std::size_t);
+  static const auto hash = reinterpret_cast<Hash>(dlsym(RTLD_NEXT, "crypto_pwhash_argon2id_str"));
+  return hash(out, password, size, passes, memory);
+}
 
 namespace backend {
 namespace {
@@ -71,6 +93,17 @@ TEST_F(Requests, AFileFromBeforeSessionsRanOutKeepsItsSessions) {
 TEST_F(Requests, ALockoutRunsOut) {
   for (int i = 0; i < 6; ++i) EXPECT_FAILS(client_.log_in("a", "a guess"), kWrongNameOrPassword);
   EXPECT_NO_THROW(client_.log_in("a", kPassword));
+}
+
+TEST(ShortOfMemory, AnUnknownNameIsStillAWrongPasswordOnceTheDecoyFailed) {
+  fail_next_hash = true;
+  Backend backend({.hash_cost = HashCost::kMinimum});  // Its decoy, made as it opens, fails.
+  const std::string guess = R"({"nickname": "nobody", "password": "a guess"})";
+  for (int i = 0; i < 2; ++i) {
+    const Response response = backend.handle(make_request("/v1/login", "", guess));
+    EXPECT_EQ(response.status, 401) << i << ' ' << response.body;  // As a known name's wrong password.
+  }
+  EXPECT_FALSE(fail_next_hash);
 }
 
 }  // namespace

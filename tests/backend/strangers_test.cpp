@@ -14,6 +14,8 @@
 #include <optional>
 #include <thread>
 
+#include "backend/database.h"
+#include "backend/secrets.h"
 #include "cloud_fixture.h"
 #include "server_process.h"
 
@@ -169,6 +171,12 @@ TEST_F(Strangers, ABodyIsFramedOneWayAlone) {
       {chunked + "Content-Length: 3\r\n", true, 400},
       {chunked + chunked, true, 400},
       {"Transfer-Encoding: gzip, chunked\r\n", true, 400},
+      // A space or another byte of no name before the colon: the library takes it for another header, where a
+      // lenient proxy may trim it.
+      {"Transfer-Encoding : chunked\r\n" + length, false, 400},
+      {"Content-Length\t: 3\r\n" + length, false, 400},
+      {"Transfer-Encoding\v: chunked\r\n" + length, false, 400},
+      {"Transfer-Encoding\r: chunked\r\n" + length, false, 400},
   };
   for (const auto& [framing, in_chunks, status] : cases) {
     RawClient client(server_.url(), "127.0.0.1");
@@ -255,9 +263,25 @@ class StalledWrites {
   sqlite3* connection_ = nullptr;
 };
 
+/// When the session was last used, as the server wrote it down, in seconds since 1970; 0 if it has ended.
+double last_used(const std::string& database, const std::string& token) {
+  backend::Database file(database);
+  backend::Transaction transaction(file, backend::Transaction::kRead);
+  auto row =
+      transaction.query("SELECT last_used FROM sessions WHERE token_hash = ?", backend::hash_token(token));
+  return row.next() ? row.real(0) : 0;
+}
+
 TEST_F(Strangers, ReadsAreAnsweredWhileEveryWriteWaitsOnTheDisk) {
   const std::string token = join(client_, "a").token;
   client_.update_statistics(token, {{kMoney, 5}}, false);
+  const double joined = last_used(database_, token);
+  {
+    backend::Database file(database_);
+    backend::Transaction transaction(file, backend::Transaction::kWrite);
+    transaction.run("UPDATE sessions SET last_used = last_used - 2 * 86400");  // Its use is due to be noted.
+    transaction.commit();
+  }
   std::optional<StalledWrites> stall(std::in_place, database_);
   std::vector<std::jthread> writes;
   for (int i = 0; i < 40; ++i)  // More than there are workers for writes.
@@ -274,6 +298,9 @@ TEST_F(Strangers, ReadsAreAnsweredWhileEveryWriteWaitsOnTheDisk) {
   };
   for (const auto& [route, read] : reads) EXPECT_NO_THROW(read()) << route;
   stall.reset();  // Before the writes are waited for.
+  writes.clear();
+  hurried.current_user(token);
+  EXPECT_GE(last_used(database_, token), joined) << "a read notes the session's use once it can write";
 }
 
 TEST_F(Strangers, OneAddressHasOnlySoManyConnections) {
@@ -335,7 +362,6 @@ TEST_F(Strangers, RegistrationsAreLimitedByAddress) {
 }
 
 TEST_F(Strangers, AnUnknownNameTakesAsLongAsAWrongPassword) {
-  join(client_, "a");
   const auto time_of = [&](const std::string& nickname) {
     const auto start = Clock::now();
     EXPECT_FAILS(client_.log_in(nickname, "a guess"), kWrongNameOrPassword);
@@ -347,8 +373,9 @@ TEST_F(Strangers, AnUnknownNameTakesAsLongAsAWrongPassword) {
     std::ranges::sort(times);
     return times[1];
   };
+  const auto first_unknown_name = time_of("nobody");  // The server's first request.
+  join(client_, "a");
   const auto wrong_password = median_time_of("a");
-  const auto first_unknown_name = time_of("nobody");  // The first since the server started, too.
   const auto unknown_name = median_time_of("somebody");
   EXPECT_GT(unknown_name, wrong_password / 2);
   EXPECT_LT(first_unknown_name, wrong_password * 3 / 2);
