@@ -116,7 +116,8 @@ SDL_Surface* KeptPictures::find(std::string_view path, const std::string& source
   if (folder_.empty()) return nullptr;
   const auto expected = heading_of(source, width, height);
   if (!expected) return nullptr;
-  std::ifstream file(file_of(path, width, height), std::ios::binary);
+  const std::string name = file_of(path, width, height);
+  std::ifstream file(name, std::ios::binary);
   Heading heading;
   if (!file.read(reinterpret_cast<char*>(&heading), sizeof heading)) return nullptr;
   Heading same = *expected;
@@ -126,6 +127,11 @@ SDL_Surface* KeptPictures::find(std::string_view path, const std::string& source
   if (heading != same || heading.width <= 0 || heading.height <= 0 || heading.width > 1 << 14 ||
       heading.height > 1 << 14)
     return nullptr;
+  // Before the pixels take their memory: a damaged heading may tell of a gigabyte of them.
+  const auto pixel_bytes =
+      4 * static_cast<std::uintmax_t>(heading.width) * static_cast<std::uintmax_t>(heading.height);
+  std::error_code error;
+  if (fs::file_size(name, error) != sizeof heading + pixel_bytes) return nullptr;
   Surface pixels(
       SDL_CreateRGBSurfaceWithFormat(0, heading.width, heading.height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!pixels || pixels->pitch != 4 * heading.width) return nullptr;
