@@ -159,6 +159,21 @@ TEST_F(KeptPicturesTest, OnASmallDiskThePicturesLeaveRoomForTheSave) {
       engine::files::write(folder + "/Data/Saves/0/PlayerData.save", std::string(200 << 10, 's')));
 }
 
+TEST_F(KeptPicturesTest, OnAFullDiskADrawingTakesTheRoomOfTheFileThatNoLongerHolds) {
+  const SmallDisk disk(folder + "/Data", 5);
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a disk needs the administrator";
+  sdl::KeptPictures pictures;
+  pictures.keep_in(folder + "/Data/Cache/Pictures");
+  const sdl::Surface title = drawing(1, 512, 512);
+  pictures.store("Menu/title", source, 512, 512, *title);
+  for (int picture = 0; picture < 20; ++picture)
+    pictures.store(engine::cat("Home/", picture), source, 256, 256, *drawing(picture, 256, 256));
+  // As when the game's pictures change with a new version, or the file was damaged.
+  fs::last_write_time(source, fs::last_write_time(source) + std::chrono::seconds(1));
+  pictures.store("Menu/title", source, 512, 512, *title);
+  EXPECT_TRUE(same(sdl::Surface(pictures.find("Menu/title", source, 512, 512)), title));
+}
+
 TEST(KeptPictures, APictureReadBackIsTheDrawingToThePixel) {
   const std::string folder = fs::temp_directory_path() / engine::cat("studio-kept-pixels-", getpid());
   sdl::Assets assets;

@@ -152,10 +152,14 @@ void KeptPictures::store(std::string_view path, const std::string& source, int w
   heading->sum = sum_of(*heading, pixels);
   std::string content(reinterpret_cast<const char*>(&*heading), sizeof *heading);
   content.append(static_cast<const char*>(pixels.pixels), static_cast<std::size_t>(pixels.pitch) * pixels.h);
+  // What it replaces no longer held, or the picture would not have been drawn: its room is the new one's.
+  const std::string file = file_of(path, width, height);
+  std::error_code missing;
+  fs::remove(file, missing);
   // On a nearly full disk the picture is drawn again next time, and the save still has room.
   if (engine::files::cache_shortfall(folder_, content.size()) > 0) return;
   try {
-    engine::files::write(file_of(path, width, height), content);
+    engine::files::write(file, content);
     bound(folder_, most_bytes_);
   } catch (const std::exception& error) {
     engine::log::warning(engine::cat("cannot keep a picture: ", error.what()));
