@@ -153,6 +153,19 @@ TEST_F(SmallDiskTest, ASaveOnADiskFullOfPicturesEmptiesThemAndTriesAgain) {
   EXPECT_EQ(saved().Player_Money, 8);
 }
 
+TEST_F(SmallDiskTest, PicturesThatFilledTheDiskGiveWayToTheLoginWhenTheGameStarts) {
+  stop();
+  // As an earlier version left it, or the rest taken since: on a full disk the login can't be read.
+  disk.fill(cache);
+  pictures.keep_in(cache);
+  options.starts_in_menu = true;
+  start();
+  tap("Zhanghaodenglu.denlgu");
+  wait_for_cloud();
+  EXPECT_TRUE(tappable("Zhanghaodenglu.qiehuanchangjing")) << "logged in";
+  EXPECT_FALSE(std::filesystem::is_empty(cache)) << "what leaves the disk its reserve stays";
+}
+
 TEST(SaveFileTest, AProcessKilledWhileSavingLeavesAWholeFile) {
   const TemporaryFolder folder;
   const SaveFile file(SaveFile::folder_in(folder.path()), kSlot);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -91,6 +92,47 @@ TEST_F(KeptPicturesTest, AKeptDrawingComesBackUntilItsSourceChangesOrItIsDamaged
   }
 }
 
+/// While it lives, notes the largest block of memory that SDL is asked for.
+class LargestBlock {
+ public:
+  LargestBlock() {
+    SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+    largest_ = 0;
+    SDL_SetMemoryFunctions(
+        [](std::size_t size) { return malloc_(note(size)); },
+        [](std::size_t count, std::size_t size) { return calloc_(count, note(count * size)); },
+        [](void* block, std::size_t size) { return realloc_(block, note(size)); }, free_);
+  }
+  LargestBlock(const LargestBlock&) = delete;
+  LargestBlock& operator=(const LargestBlock&) = delete;
+  ~LargestBlock() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+
+  static std::size_t bytes() { return largest_; }
+
+ private:
+  static std::size_t note(std::size_t size) { return largest_ = std::max(largest_, size), size; }
+
+  static inline SDL_malloc_func malloc_ = nullptr;
+  static inline SDL_calloc_func calloc_ = nullptr;
+  static inline SDL_realloc_func realloc_ = nullptr;
+  static inline SDL_free_func free_ = nullptr;
+  static inline std::size_t largest_ = 0;
+};
+
+TEST_F(KeptPicturesTest, AHeadingDamagedToAHugeSizeCostsNoMemory) {
+  kept.store("Menu/title", source, 8, 8, *drawing(0x80402010));
+  const std::string file = kept_file("Menu+title");
+  std::string content = engine::files::read(file).value();
+  // A gigabyte of pixels, which a phone can't spare.
+  const std::int32_t side = 1 << 14;
+  std::memcpy(&content[24], &side, sizeof side);
+  std::memcpy(&content[28], &side, sizeof side);
+  engine::files::write(file, content);
+  const LargestBlock largest;
+  EXPECT_FALSE(sdl::Surface(kept.find("Menu/title", source, 8, 8)));
+  EXPECT_LT(largest.bytes(), 1 << 20);
+}
+
 TEST_F(KeptPicturesTest, TheFolderKeepsWithinItsBoundWithTheNewestFiles) {
   for (const char* path : {"a/1", "a/2", "a/3", "a/4", "a/5"}) {
     kept.store(path, source, 4, 2, *drawing(path[2]));
@@ -115,6 +157,21 @@ TEST_F(KeptPicturesTest, OnASmallDiskThePicturesLeaveRoomForTheSave) {
   EXPECT_TRUE(sdl::Surface(pictures.find("Menu/0", source, 256, 256))) << "a small disk keeps some";
   EXPECT_NO_THROW(
       engine::files::write(folder + "/Data/Saves/0/PlayerData.save", std::string(200 << 10, 's')));
+}
+
+TEST_F(KeptPicturesTest, OnAFullDiskADrawingTakesTheRoomOfTheFileThatNoLongerHolds) {
+  const SmallDisk disk(folder + "/Data", 5);
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a disk needs the administrator";
+  sdl::KeptPictures pictures;
+  pictures.keep_in(folder + "/Data/Cache/Pictures");
+  const sdl::Surface title = drawing(1, 512, 512);
+  pictures.store("Menu/title", source, 512, 512, *title);
+  for (int picture = 0; picture < 20; ++picture)
+    pictures.store(engine::cat("Home/", picture), source, 256, 256, *drawing(picture, 256, 256));
+  // As when the game's pictures change with a new version, or the file was damaged.
+  fs::last_write_time(source, fs::last_write_time(source) + std::chrono::seconds(1));
+  pictures.store("Menu/title", source, 512, 512, *title);
+  EXPECT_TRUE(same(sdl::Surface(pictures.find("Menu/title", source, 512, 512)), title));
 }
 
 TEST(KeptPictures, APictureReadBackIsTheDrawingToThePixel) {

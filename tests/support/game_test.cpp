@@ -21,6 +21,11 @@ void GameTest::restart() {
   start();
 }
 
+void GameTest::stop() {
+  game().quit();
+  driver_.reset();
+}
+
 void GameTest::restart_with(const std::function<void(PlayerData&)>& change) {
   change(data());
   restart();

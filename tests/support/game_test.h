@@ -33,6 +33,8 @@ class GameTest : public testing::Test {
   void start();
   /// Closes the window, which saves, and starts again.
   void restart();
+  /// Closes the window, which saves, and ends the program, which lets go of its files.
+  void stop();
   /// Changes the record and restarts, so that the screens show it.
   void restart_with(const std::function<void(PlayerData&)>& change);
   std::string save_path() const;

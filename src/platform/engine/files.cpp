@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <system_error>
 #include <vector>
@@ -133,16 +134,17 @@ void count_as_cache(std::string folder) {
     known.folders.push_back(std::move(folder));
 }
 
-bool cache_has_room(const std::string& folder, std::uintmax_t bytes) {
+std::uintmax_t cache_shortfall(const std::string& folder, std::uintmax_t bytes) {
   // The folder is made with its first file; until then its disk is that of the nearest folder above it.
   std::error_code error;
   fs::path on_disk = fs::absolute(folder, error);
   while (!fs::is_directory(on_disk, error) && on_disk.has_relative_path()) on_disk = on_disk.parent_path();
   struct statvfs disk {};
-  if (::statvfs(on_disk.c_str(), &disk) != 0) return false;
+  if (::statvfs(on_disk.c_str(), &disk) != 0) return std::numeric_limits<std::uintmax_t>::max();
   const std::uintmax_t size = std::uintmax_t{disk.f_blocks} * disk.f_frsize;
   const std::uintmax_t free = std::uintmax_t{disk.f_bavail} * disk.f_frsize;
-  return free >= bytes + std::min(kCacheReserve, size / 4);
+  const std::uintmax_t needed = bytes + std::min(kCacheReserve, size / 4);
+  return needed > free ? needed - free : 0;
 }
 
 void empty_caches() {

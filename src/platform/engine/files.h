@@ -36,9 +36,9 @@ bool out_of_room(const std::exception& error);
 /// Counts the folder among the caches, which `empty_caches` empties.
 void count_as_cache(std::string folder);
 
-/// Whether `bytes` more in a cache in `folder` still leave its disk a reserve free; not when the disk can't
-/// tell.
-bool cache_has_room(const std::string& folder, std::uintmax_t bytes);
+/// How much a cache in `folder` must give up so that `bytes` more still leave its disk a reserve free: 0 when
+/// they do, all of it when the disk can't tell.
+std::uintmax_t cache_shortfall(const std::string& folder, std::uintmax_t bytes);
 
 /// Removes the files of every cache, to make room on a full disk. Throws nothing: what is left stays.
 void empty_caches();

@@ -71,13 +71,15 @@ std::uint64_t sum_of(Heading heading, const SDL_Surface& pixels) {
                 sum_of(&heading, sizeof heading));
 }
 
-/// Removes the files used longest ago until the rest fit within `most`.
-void bound(const std::string& folder, std::uintmax_t most) {
+/// Removes the files used longest ago until the rest fit within `most`, and at least `shortfall` bytes are
+/// gone.
+void bound(const std::string& folder, std::uintmax_t most, std::uintmax_t shortfall = 0) {
   std::vector<fs::directory_entry> files;
   std::uintmax_t total = 0;
   for (const auto& entry : fs::directory_iterator(folder))
     if (entry.is_regular_file()) files.push_back(entry), total += entry.file_size();
   std::ranges::sort(files, {}, [](const fs::directory_entry& entry) { return entry.last_write_time(); });
+  most = std::min(most, total > shortfall ? total - shortfall : 0);
   for (const auto& file : files) {
     if (total <= most) break;
     total -= file.file_size();
@@ -86,6 +88,22 @@ void bound(const std::string& folder, std::uintmax_t most) {
 }
 
 }  // namespace
+
+void KeptPictures::keep_in(std::string folder, std::uintmax_t most_bytes) {
+  engine::files::count_as_cache(folder);
+  folder_ = std::move(folder);
+  most_bytes_ = most_bytes;
+  // What an earlier run kept while the disk had room gives way once it hasn't: on a full disk even the login
+  // can't be read, and the player never reaches a save that would make room.
+  const auto shortfall = engine::files::cache_shortfall(folder_, 0);
+  std::error_code missing;
+  if (shortfall == 0 || !fs::is_directory(folder_, missing)) return;
+  try {
+    bound(folder_, most_bytes_, shortfall);
+  } catch (const std::exception& error) {
+    engine::log::warning(engine::cat("cannot make room: ", error.what()));
+  }
+}
 
 std::string KeptPictures::file_of(std::string_view path, int width, int height) const {
   std::string name(path);
@@ -98,7 +116,8 @@ SDL_Surface* KeptPictures::find(std::string_view path, const std::string& source
   if (folder_.empty()) return nullptr;
   const auto expected = heading_of(source, width, height);
   if (!expected) return nullptr;
-  std::ifstream file(file_of(path, width, height), std::ios::binary);
+  const std::string name = file_of(path, width, height);
+  std::ifstream file(name, std::ios::binary);
   Heading heading;
   if (!file.read(reinterpret_cast<char*>(&heading), sizeof heading)) return nullptr;
   Heading same = *expected;
@@ -108,6 +127,11 @@ SDL_Surface* KeptPictures::find(std::string_view path, const std::string& source
   if (heading != same || heading.width <= 0 || heading.height <= 0 || heading.width > 1 << 14 ||
       heading.height > 1 << 14)
     return nullptr;
+  // Before the pixels take their memory: a damaged heading may tell of a gigabyte of them.
+  const auto pixel_bytes =
+      4 * static_cast<std::uintmax_t>(heading.width) * static_cast<std::uintmax_t>(heading.height);
+  std::error_code error;
+  if (fs::file_size(name, error) != sizeof heading + pixel_bytes) return nullptr;
   Surface pixels(
       SDL_CreateRGBSurfaceWithFormat(0, heading.width, heading.height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!pixels || pixels->pitch != 4 * heading.width) return nullptr;
@@ -128,10 +152,14 @@ void KeptPictures::store(std::string_view path, const std::string& source, int w
   heading->sum = sum_of(*heading, pixels);
   std::string content(reinterpret_cast<const char*>(&*heading), sizeof *heading);
   content.append(static_cast<const char*>(pixels.pixels), static_cast<std::size_t>(pixels.pitch) * pixels.h);
+  // What it replaces no longer held, or the picture would not have been drawn: its room is the new one's.
+  const std::string file = file_of(path, width, height);
+  std::error_code missing;
+  fs::remove(file, missing);
   // On a nearly full disk the picture is drawn again next time, and the save still has room.
-  if (!engine::files::cache_has_room(folder_, content.size())) return;
+  if (engine::files::cache_shortfall(folder_, content.size()) > 0) return;
   try {
-    engine::files::write(file_of(path, width, height), content);
+    engine::files::write(file, content);
     bound(folder_, most_bytes_);
   } catch (const std::exception& error) {
     engine::log::warning(engine::cat("cannot keep a picture: ", error.what()));

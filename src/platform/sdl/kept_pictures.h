@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/files.h"
-
 struct SDL_Surface;
 
 namespace sdl {
@@ -20,12 +18,9 @@ class KeptPictures {
  public:
   static constexpr std::uintmax_t kMostBytes = 48 << 20;
 
-  /// Keeps nothing until it has a folder.
-  void keep_in(std::string folder, std::uintmax_t most_bytes = kMostBytes) {
-    engine::files::count_as_cache(folder);
-    folder_ = std::move(folder);
-    most_bytes_ = most_bytes;
-  }
+  /// Keeps nothing until it has a folder. Where its disk has come short of the reserve since, the files
+  /// written longest ago make up the shortfall at once.
+  void keep_in(std::string folder, std::uintmax_t most_bytes = kMostBytes);
 
   /// The picture drawn from `source` at `width` × `height`, if it was kept and still holds. The caller frees
   /// it.
