@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 /// keeps something and a save is far smaller than the rest.
 constexpr std::uintmax_t kCacheReserve = 64 << 20;
 
-/// The folders counted as caches. Pictures are kept from more than one thread.
+/// The folders counted as caches.
 struct Caches {
   std::mutex mutex;
   std::vector<std::string> folders;
