@@ -1,6 +1,8 @@
-// What the server answers of a write is what it kept, with its disk full or failing. Each test counts the
-// writes answered as done against what a restarted server finds.
+// What the server answers of a write is what it kept: with its disk full or failing, and when it is stopped
+// in the middle of a run. Each test counts the writes answered as done against what a restarted server finds.
 
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -197,6 +199,98 @@ TEST_F(FailingDisk, AWriteTheDiskCouldNotFlushIsNeverAnsweredDone) {
   const double rise = pool(client) - kOpeningPool;
   EXPECT_GE(rise, deposits) << "every deposit answered as done is kept";
   EXPECT_LE(rise, deposits + kWriters) << "no deposit answered as failed is kept, but those of that batch";
+}
+
+/// A deposit whose last byte is sent only once `go` is set: the status of its answer, or 0 for none.
+int late_deposit(const std::string& url, const std::string& token, const std::atomic<bool>& go) {
+  const std::string body =
+      nlohmann::json{{"id", settings::kBankRecordId}, {"key", "Money2"}, {"amount", 1}}.dump();
+  httplib::Client http(url);
+  http.set_read_timeout(5s);
+  const httplib::Headers headers = {{backend::kClientIdHeader, settings::kClientId},
+                                    {backend::kClientTokenHeader, settings::kClientToken},
+                                    {backend::kSessionHeader, token}};
+  const auto answer = http.Post(
+      "/v1/bank/increment", headers, body.size(),
+      [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        if (offset == 0) return sink.write(body.data(), body.size() - 1);
+        for (const auto until = Clock::now() + 5s; !go && Clock::now() < until;)
+          std::this_thread::sleep_for(1ms);
+        return sink.write(body.data() + offset, body.size() - offset);
+      },
+      "application/json");
+  return answer ? answer->status : 0;
+}
+
+/// Players who log in over and over: the server, when stopped, lets the hashes it has started finish.
+class Loggers {
+ public:
+  Loggers(const std::string& url, const std::vector<std::string>& nicknames, Clock::time_point until) {
+    for (const std::string& nickname : nicknames)
+      threads_.emplace_back([=] {
+        CloudClient client(http_transport(url, {.time_limit = 5s}));
+        while (Clock::now() < until) try {
+            client.log_in(nickname, kPassword);
+          } catch (const CloudError&) {
+          }
+      });
+  }
+
+ private:
+  std::vector<std::jthread> threads_;
+};
+
+using StoppedServer = CloudFixture;
+
+TEST_F(StoppedServer, AnswersEveryWriteItMadeAndMakesNoOther) {
+  constexpr int kDepositors = 24;
+  constexpr int kLate = 4;
+  constexpr int kRounds = 3;
+  const std::vector<std::string> tokens = make_players(database_, 8);
+  constexpr int kLoggers = 8;
+  make_players(database_, kLoggers, "slow", backend::HashCost::kInteractive);
+  std::vector<std::string> loggers;
+  for (int i = 0; i < kLoggers; ++i) loggers.push_back("slow" + std::to_string(i));
+  int made = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    std::optional<ServerProcess> server(std::in_place, database_);
+    const auto stopping_at = Clock::now() + 1500ms;
+    std::atomic<bool> stopped = false;
+    std::vector<int> late(kLate);
+    std::vector<std::jthread> late_writers;
+    for (int i = 0; i < kLate; ++i)
+      late_writers.emplace_back([&, i] { late[i] = late_deposit(server->url(), tokens[i], stopped); });
+    std::jthread stop([&] {
+      std::this_thread::sleep_until(stopping_at);
+      kill(server->pid(), SIGTERM);
+      std::this_thread::sleep_for(20ms);
+      stopped = true;
+      EXPECT_EQ(server->stop(SIGTERM), 0);
+    });
+    {
+      const Loggers logging(server->url(), loggers, stopping_at + 1s);
+      made += count_done(
+          tokens, server->url(), kDepositors, 10'000,
+          [&](CloudClient& client, const std::string& token, int, int) {
+            const bool done = deposit_one(client, token);
+            EXPECT_TRUE(done || Clock::now() >= stopping_at) << "only a stopping server turns a deposit away";
+            return done;
+          },
+          stopping_at + 1s);
+    }
+    late_writers.clear();
+    stop.join();
+    server.reset();
+    for (const int status : late)
+      EXPECT_THAT(status, testing::AnyOf(0, 503))
+          << "a request that came whole once the server was stopping is not run";
+    made += static_cast<int>(std::ranges::count(late, 200));
+
+    ServerProcess restarted(database_);
+    CloudClient client(http_transport(restarted.url()));
+    ASSERT_EQ(pool(client) - kOpeningPool, made)
+        << "round " << round << ": the pool rose by the deposits answered as done";
+  }
 }
 
 using Batches = CloudFixture;
