@@ -144,7 +144,7 @@ class FailingDisk : public CloudFixture {
       GTEST_SKIP() << "a disk of its own takes root, and mkfs.ext4 and a loop device";
   }
   ~FailingDisk() override {
-    if (mounted_) umount2(folder_.c_str(), 0);
+    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
     std::filesystem::remove(image_);
   }
 
