@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace backend {
 namespace {
@@ -167,28 +168,41 @@ bool Database::has_column(const char* table, const char* column) {
   return row.next();
 }
 
-void Database::join_batch() {
-  if (batch_open_) return;
+std::shared_ptr<Database::Batch> Database::join_batch() {
+  if (batch_) return batch_;
+  // A batch whose rollback failed too would leave its transaction open, and the next batch inside it.
+  if (!sqlite3_get_autocommit(writer_.get()))
+    sqlite3_exec(writer_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
   run_script("BEGIN IMMEDIATE");
-  batch_open_ = true;
-  batch_writes_ = 0;
-  ++batch_;
+  batch_ = std::make_shared<Batch>();
+  return batch_;
 }
 
-void Database::leave_batch(std::unique_lock<std::mutex>& turn, bool wait) {
-  const std::uint64_t mine = batch_;
-  if (writers_waiting_ > 0 && batch_writes_ < kMostWritesInABatch) {
-    if (wait) stored_.wait(turn, [&] { return durable_ >= mine; });
+void Database::leave_batch(std::unique_lock<std::mutex>& turn, const std::shared_ptr<Batch>& mine,
+                           bool wait) {
+  if (mine->ended) {
+    // A write of its own ended it.
+  } else if (sqlite3_get_autocommit(writer_.get())) {
+    // A write failed, and SQLite rolled the whole batch back with it, as it does when the disk is full or
+    // failing: its writes are lost, and the next write must not think itself inside it.
+    end_batch(/*undo=*/true);
+  } else if (writers_waiting_ > 0 && mine->writes < kMostWritesInABatch) {
+    if (wait) stored_.wait(turn, [&] { return mine->ended; });
   } else {
-    batch_open_ = false;
-    if (sqlite3_exec(writer_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-      sqlite3_exec(writer_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-      failed_ = mine;
-    }
-    durable_ = mine;
-    stored_.notify_all();
+    end_batch(/*undo=*/false);
   }
-  if (wait && failed_ == mine) throw std::runtime_error("database: the writes could not be stored");
+  if (wait && !mine->stored) throw std::runtime_error("database: the writes could not be stored");
+}
+
+void Database::end_batch(bool undo) {
+  sqlite3* const writer = writer_.get();
+  const std::shared_ptr<Batch> batch = std::exchange(batch_, nullptr);
+  batch->stored = !undo && !sqlite3_get_autocommit(writer) &&
+                  sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  // A COMMIT that failed may have rolled back already, or not, when it stopped half-way.
+  if (!sqlite3_get_autocommit(writer)) sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+  batch->ended = true;
+  stored_.notify_all();
 }
 
 Transaction::Transaction(Database& database, Mode mode)
@@ -212,11 +226,11 @@ Transaction::Transaction(Database& database, Mode mode)
     --database_.writers_waiting_;
   }
   connection_ = database_.writer_.get();
-  database_.join_batch();
+  batch_ = database_.join_batch();
   try {
     Database::run_script(connection_, "SAVEPOINT one_write");
   } catch (...) {
-    database_.leave_batch(turn_, false);
+    database_.leave_batch(turn_, batch_, false);
     throw;
   }
 }
@@ -226,17 +240,27 @@ Transaction::~Transaction() {
     sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
     database_.give_back(reader_);
   } else if (has_turn() && !left_) {
-    sqlite3_exec(connection_, "ROLLBACK TO one_write; RELEASE one_write", nullptr, nullptr, nullptr);
-    database_.leave_batch(turn_, false);
+    // Undoing a write that failed may fail itself; then what the batch holds is not known, and none of it is
+    // kept.
+    if (!batch_->ended && !sqlite3_get_autocommit(connection_) &&
+        sqlite3_exec(connection_, "ROLLBACK TO one_write; RELEASE one_write", nullptr, nullptr, nullptr) !=
+            SQLITE_OK)
+      database_.end_batch(/*undo=*/true);
+    database_.leave_batch(turn_, batch_, false);
   }
 }
 
 void Transaction::commit() {
   if (reader_) return;
-  Database::run_script(connection_, "RELEASE one_write");
-  ++database_.batch_writes_;
   left_ = true;
-  database_.leave_batch(turn_, true);
+  // Without its transaction, SQLite having rolled the batch back, a RELEASE would commit this write alone.
+  if (sqlite3_get_autocommit(connection_) ||
+      sqlite3_exec(connection_, "RELEASE one_write", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    database_.end_batch(/*undo=*/true);
+    throw std::runtime_error("database: the write could not be kept");
+  }
+  ++batch_->writes;
+  database_.leave_batch(turn_, batch_, true);
 }
 
 }  // namespace backend

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -53,11 +52,21 @@ class Database {
   static void run_script(sqlite3* connection, const char* sql);
   bool has_column(const char* table, const char* column);
 
-  /// Opens the batch of writes if none is open.
-  void join_batch();
+  /// Writes put on disk together, and what became of them. Each of its writers keeps it until it has been
+  /// told.
+  struct Batch {
+    int writes = 0;
+    bool ended = false;
+    bool stored = false;
+  };
+
+  /// Opens a batch of writes if none is open, and returns the one open.
+  std::shared_ptr<Batch> join_batch();
   /// Puts the batch on disk unless another write is waiting to join it. With `wait`, returns only once the
-  /// batch is on disk, and throws if it could not be stored.
-  void leave_batch(std::unique_lock<std::mutex>& turn, bool wait);
+  /// batch has ended, and throws unless it was stored.
+  void leave_batch(std::unique_lock<std::mutex>& turn, const std::shared_ptr<Batch>& mine, bool wait);
+  /// Commits the open batch, or with `undo` rolls it back, and tells its writers which.
+  void end_batch(bool undo);
 
   /// A reader that no transaction is using, waiting for one if need be; null for ":memory:".
   sqlite3* take_reader();
@@ -71,11 +80,7 @@ class Database {
   std::condition_variable reader_idle_;
   std::condition_variable stored_;
   std::atomic<int> writers_waiting_ = 0;
-  bool batch_open_ = false;
-  int batch_writes_ = 0;
-  std::uint64_t batch_ = 0;    ///< The batch open, or the last one.
-  std::uint64_t durable_ = 0;  ///< The last batch that is on disk, or that failed.
-  std::uint64_t failed_ = 0;   ///< The last batch that could not be stored.
+  std::shared_ptr<Batch> batch_;  ///< The batch open, if any.
 };
 
 /// One thread's turn at the database. What it writes is on disk after commit(), and undone without it.
@@ -109,6 +114,7 @@ class Transaction {
   Database& database_;
   sqlite3* const reader_;  ///< For a read, unless the database is in memory.
   std::unique_lock<std::mutex> turn_;
+  std::shared_ptr<Database::Batch> batch_;  ///< For a write.
   sqlite3* connection_ = nullptr;
   bool left_ = false;
 };

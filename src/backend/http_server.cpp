@@ -39,6 +39,8 @@ constexpr unsigned kMaxConnectionsPerAddress = 64;
 /// it comes. Whatever is larger is turned down with a 431, or the connection is closed.
 constexpr std::size_t kConnectionMemory = 12 * 1024;
 constexpr unsigned kIdleSeconds = 10;
+/// How long a stopping server waits for the answers of the requests it has started to go out.
+constexpr auto kLastAnswers = std::chrono::seconds{kIdleSeconds};
 constexpr auto kSweepInterval = std::chrono::milliseconds{50};
 /// Threads that watch the connections, each its share. They also make the TLS handshakes, of which one thread
 /// alone makes only about a thousand a second, and the game opens a connection for every request.
@@ -67,6 +69,7 @@ struct Exchange {
   std::string body;  ///< As sent, perhaps compressed.
   bool compressed = false;
   bool too_large = false;
+  bool handed = false;  ///< To a worker, which runs it or, if the server is stopping, turns it down.
   std::optional<Response> response;  ///< Set before the connection is resumed.
 };
 
@@ -154,6 +157,8 @@ MHD_Result reply(MHD_Connection* connection, const Response& response) {
   MHD_destroy_response(http);
   return queued;
 }
+
+constexpr char kNotStarted[] = "the server is stopping, and did nothing; try again later";
 
 MHD_Result refuse(MHD_Connection* connection, Reason reason, const std::string& message) {
   return reply(connection, Refusal(reason, message).response());
@@ -272,14 +277,18 @@ class HttpServer::Daemon {
     sweeper_ = std::jthread([this](std::stop_token stop) { sweep(stop); });
   }
 
+  /// Takes no more connections and starts no more requests, but lets those started finish and their answers
+  /// go out, so that what the server did is what it said; the library would close the connections of answers
+  /// not yet sent.
   ~Daemon() {
     const MHD_socket listener = MHD_quiesce_daemon(daemon_);
     if (listener != MHD_INVALID_SOCKET) close(listener);
-    sweeper_ = {};
     {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;  // Whatever arrives now is answered on the library's thread.
+      std::unique_lock lock(mutex_);
+      stopping_ = true;
+      answered_.wait_for(lock, kLastAnswers, [this] { return under_way_ == 0; });
     }
+    sweeper_ = {};
     workers_.finish();
     readers_.finish();
     hashers_.finish();
@@ -309,8 +318,19 @@ class HttpServer::Daemon {
     }
   }
 
-  static void on_completed(void*, MHD_Connection*, void** exchange, MHD_RequestTerminationCode) {
-    delete static_cast<Exchange*>(*exchange);
+  static void on_completed(void* self, MHD_Connection*, void** exchange, MHD_RequestTerminationCode) {
+    const auto* ended = static_cast<Exchange*>(*exchange);
+    if (ended && ended->handed) static_cast<Daemon*>(self)->answered();
+    delete ended;
+  }
+
+  /// Its answer has gone out, or its client has gone.
+  void answered() {
+    {
+      const std::lock_guard lock(mutex_);
+      --under_way_;
+    }
+    answered_.notify_all();
   }
 
   static MHD_Result on_request(void* self, MHD_Connection* connection, const char* path, const char* method,
@@ -371,13 +391,24 @@ class HttpServer::Daemon {
     if (arrival.cut) return MHD_NO;
     arrival.arrived = true;
     request.request.body = std::move(request.body);
-    if (stopping_) return reply(connection, backend_.handle(request.request));
+    if (stopping_) return refuse(connection, kStopping, kNotStarted);
     MHD_suspend_connection(connection);
+    request.handed = true;
+    ++under_way_;
     work_for_.at(work_of(request.request.path))->post([this, connection, &request] {
-      request.response = backend_.handle(request.request);
+      if (starts())
+        request.response = backend_.handle(request.request);
+      else
+        request.response = Refusal(kStopping, kNotStarted).response();
       MHD_resume_connection(connection);
     });
     return MHD_YES;
+  }
+
+  /// Whether a request waiting for a worker may still be run.
+  bool starts() {
+    const std::lock_guard lock(mutex_);
+    return !stopping_;
   }
 
   /// Cuts each connection whose request has not come whole by its deadline, however busy it has been.
@@ -404,6 +435,8 @@ class HttpServer::Daemon {
   std::mutex mutex_;
   std::set<Connection*> connections_;
   bool stopping_ = false;
+  unsigned under_way_ = 0;  ///< Requests handed to workers whose answers have not gone out.
+  std::condition_variable answered_;
   Workers workers_{kWorkers};
   Workers readers_{kReaders};
   Workers hashers_{kHashers};

@@ -27,7 +27,8 @@ class HttpServer {
  public:
   /// Throws std::runtime_error if the address or the certificate can't be used.
   HttpServer(Backend& backend, const Endpoint& endpoint);
-  /// Lets the requests under way finish.
+  /// Takes no more requests, and turns down with a 503, `stopping`, those it has not started; lets those it
+  /// has started finish, and sends their answers.
   ~HttpServer();
 
   int port() const { return port_; }

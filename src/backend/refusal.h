@@ -28,6 +28,7 @@ inline constexpr Reason kTooLarge{413, "too_large"};
 inline constexpr Reason kTooManyAttempts{429, "too_many_attempts"};
 inline constexpr Reason kTooManyRegistrations{429, "too_many_registrations"};
 inline constexpr Reason kServerFault{500, "server_fault"};
+inline constexpr Reason kStopping{503, "stopping"};  ///< The server is stopping and did not start it.
 
 /// Thrown to turn a request down. The message is sent to the client and never quotes the request.
 class Refusal : public std::runtime_error {

@@ -1,6 +1,11 @@
 #include "business/bank.h"
 
+#include <httplib.h>
+
+#include <thread>
+
 #include "../backend/server_process.h"
+#include "backend/refusal.h"
 #include "business/monthly_bill.h"
 #include "platform/online/cloud.h"
 #include "support/game_test.h"
@@ -8,6 +13,33 @@
 namespace {
 
 constexpr double kOpeningPool = 1e9;
+
+/// A server that shows the bank but turns every change to it away, as a server that is stopping does.
+class StoppingServer {
+ public:
+  StoppingServer() {
+    http_.Post("/v1/bank/query", [](const httplib::Request&, httplib::Response& answer) {
+      answer.set_content(
+          R"({"records": [{"Money2": 1e9, "Lixi": 0.001, "Zixun1": "", "Zixun2": "", "Zixun3": ""}]})",
+          "application/json");
+    });
+    http_.Post("/v1/bank/increment", [](const httplib::Request&, httplib::Response& answer) {
+      const backend::Response refusal = backend::Refusal(backend::kStopping, "nothing was done").response();
+      answer.status = refusal.status;
+      answer.set_content(refusal.body, "application/json");
+    });
+    port_ = http_.bind_to_any_port("127.0.0.1");
+    thread_ = std::jthread([this] { http_.listen_after_bind(); });
+  }
+  ~StoppingServer() { http_.stop(); }
+
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  httplib::Server http_;
+  int port_ = 0;
+  std::jthread thread_;
+};
 
 class BankTest : public GameTest {
  protected:
@@ -74,6 +106,21 @@ TEST_F(BankTest, ADepositEarnsInterestOnceADay) {
   EXPECT_EQ(toast_text(), "→余额不足←");
   EXPECT_EQ(data().Player_Money, 60'060'000);
   EXPECT_EQ(pool(), kOpeningPool - 60'000);
+}
+
+TEST_F(BankTest, AClaimThatTheServerTurnedAwayPaysNoInterest) {
+  const StoppingServer server;
+  options.server_url = server.url();
+  restart_with([](PlayerData& saved) {
+    saved.Player_Money = 10e6;
+    saved.Player_CunkuanMoney = 50e6;
+    saved.Player_Meirihuodelixi = 50'000;
+  });
+  const auto claimed = data().Meirilixilingqu;
+  open_bank();
+  press("领取利息");
+  EXPECT_EQ(data().Player_Money, 10e6);
+  EXPECT_EQ(data().Meirilixilingqu, claimed) << "the day's interest may still be claimed";
 }
 
 TEST_F(BankTest, LoansTakeALevelAndCredit) {

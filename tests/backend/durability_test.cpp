@@ -1,0 +1,342 @@
+// What the server answers of a write is what it kept: with its disk full or failing, and when it is stopped
+// in the middle of a run. Each test counts the writes answered as done against what a restarted server finds.
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include "backend/store.h"
+#include "cloud_fixture.h"
+#include "platform/online/transport.h"
+#include "server_process.h"
+
+namespace online {
+namespace {
+
+using namespace std::chrono_literals;
+using backend::Statement;
+using backend::Transaction;
+
+/// Players named `name` 0, 1…, made straight in the file before a server serves it, so that no limit on
+/// registrations applies; their logins cost what `hash_cost` says.
+std::vector<std::string> make_players(const std::string& database, int count,
+                                      const std::string& name = "player",
+                                      backend::HashCost hash_cost = backend::HashCost::kMinimum) {
+  backend::Store store({.database = database, .hash_cost = hash_cost});
+  std::vector<std::string> tokens;
+  for (int i = 0; i < count; ++i)
+    tokens.push_back(store.accounts
+                         .register_user(name + std::to_string(i), kPassword,
+                                        {kBorn.year, kBorn.month, kBorn.day},
+                                        "127.0.0." + std::to_string(i + 1))
+                         .token);
+  return tokens;
+}
+
+using Clock = std::chrono::steady_clock;
+/// A write of a player's, which tells whether it was answered as done.
+using Write = std::function<bool(CloudClient&, const std::string& token, int thread, int call)>;
+
+/// Makes `calls` writes on each of `threads` threads, the players taking turns, until `until`, and counts
+/// those answered as done.
+int count_done(const std::vector<std::string>& tokens, const std::string& url, int threads, int calls,
+               const Write& write, Clock::time_point until = Clock::time_point::max()) {
+  std::atomic<int> done = 0;
+  std::vector<std::jthread> writers;
+  for (int thread = 0; thread < threads; ++thread)
+    writers.emplace_back([&, thread] {
+      CloudClient client(http_transport(url, {.time_limit = 5s}));
+      for (int call = 0; call < calls && Clock::now() < until; ++call)
+        done += write(client, tokens[thread % tokens.size()], thread, call);
+    });
+  writers.clear();
+  return done;
+}
+
+/// A deposit of 1, and whether it was answered as done.
+bool deposit_one(CloudClient& client, const std::string& token) try {
+  deposit(client, token, 1);
+  return true;
+} catch (const CloudError&) {
+  return false;
+}
+
+/// Fills what is left of the disk under `folder`.
+void fill(const std::string& folder) {
+  std::ofstream filler(folder + "/filler", std::ios::binary);
+  const std::string block(4096, 'x');
+  while (filler.write(block.data(), block.size()) && filler.flush()) {
+  }
+}
+
+class FullDisk : public CloudFixture {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0 || mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=2m") != 0)
+      GTEST_SKIP() << "a disk of 2 MB of its own takes root";
+    mounted_ = true;
+  }
+  ~FullDisk() override {
+    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+  }
+
+  bool mounted_ = false;
+};
+
+TEST_F(FullDisk, AWriteTheDiskHadNoRoomForIsNeverAnsweredDone) {
+  constexpr int kPlayers = 32;
+  constexpr int kRounds = 10;
+  const std::vector<std::string> tokens = make_players(database_, kPlayers);
+  std::vector<std::string> names(kPlayers);
+  std::vector<std::optional<double>> values(kPlayers);
+  for (int i = 0; i < kPlayers; ++i) names[i] = "player" + std::to_string(i);
+
+  std::optional<ServerProcess> server(std::in_place, database_);
+  fill(folder_);
+  const int deposits = count_done(tokens, server->url(), kPlayers, kRounds,
+                                  [&](CloudClient& client, const std::string& token, int i, int call) {
+                                    const std::string name =
+                                        "p" + std::to_string(i) + "r" + std::to_string(call);
+                                    try {
+                                      client.save_user_keys(token, {{"username", name}});
+                                      names[i] = name;
+                                    } catch (const CloudError&) {
+                                    }
+                                    try {
+                                      client.update_statistics(token, {{kMoney, call + 1.0}}, true);
+                                      values[i] = call + 1.0;
+                                    } catch (const CloudError&) {
+                                    }
+                                    return deposit_one(client, token);
+                                  });
+  server.reset();
+  std::filesystem::remove(folder_ + "/filler");
+
+  server.emplace(database_);
+  CloudClient client(http_transport(server->url()));
+  EXPECT_LT(deposits, kPlayers * kRounds) << "the disk was full: some writes failed";
+  EXPECT_EQ(pool(client) - kOpeningPool, deposits) << "the pool rose by the deposits answered as done";
+  const std::vector<BoardEntry> board = client.top_entries(kMoney, 0, 100);
+  for (int i = 0; i < kPlayers; ++i) {
+    EXPECT_EQ(client.current_user(tokens[i]).username, names[i]) << "the last name saved as done is kept";
+    const auto entry = std::ranges::find(board, names[i], &BoardEntry::username);
+    EXPECT_EQ(entry == board.end() ? std::nullopt : std::optional(entry->value), values[i])
+        << "the last figure sent as done is kept";
+  }
+}
+
+/// A disk of 16 MB of its own, that takes the file system's error on demand and goes read-only.
+class FailingDisk : public CloudFixture {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0 || std::system(("mkfs.ext4 -q -F " + image_ + " 16M >/dev/null 2>&1").c_str()) != 0 ||
+        !mount_image())
+      GTEST_SKIP() << "a disk of its own takes root, and mkfs.ext4 and a loop device";
+  }
+  ~FailingDisk() override {
+    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+    std::filesystem::remove(image_);
+  }
+
+  bool mount_image() {
+    mounted_ = std::system(("mount -o loop,errors=remount-ro " + image_ + " " + folder_).c_str()) == 0;
+    return mounted_;
+  }
+
+  /// What the kernel does when the disk fails under the file system: it stops its journal.
+  void fail() {
+    std::FILE* source = popen(("findmnt -n -o SOURCE " + folder_).c_str(), "r");
+    char device[256] = "";
+    ASSERT_TRUE(source && std::fgets(device, sizeof device, source));
+    pclose(source);
+    const std::string name =
+        std::filesystem::path(std::string(device, std::strcspn(device, "\n"))).filename();
+    std::ofstream("/sys/fs/ext4/" + name + "/trigger_fs_error") << "the disk failed\n";
+  }
+
+  void remount() {
+    ASSERT_EQ(umount2(folder_.c_str(), 0), 0);
+    mounted_ = false;
+    ASSERT_TRUE(mount_image());
+  }
+
+  const std::string image_ = folder_ + ".ext4";
+  bool mounted_ = false;
+};
+
+TEST_F(FailingDisk, AWriteTheDiskCouldNotFlushIsNeverAnsweredDone) {
+  constexpr int kWriters = 32;
+  const std::vector<std::string> tokens = make_players(database_, 8);
+  std::optional<ServerProcess> server(std::in_place, database_);
+  const auto failing_at = Clock::now() + 300ms;
+  std::jthread failure([&] {
+    std::this_thread::sleep_until(failing_at);
+    fail();
+  });
+  const int deposits = count_done(
+      tokens, server->url(), kWriters, 1000,
+      [](CloudClient& client, const std::string& token, int, int) { return deposit_one(client, token); },
+      failing_at + 1s);
+  failure.join();
+  server->stop(SIGTERM);
+  server.reset();
+  remount();
+
+  server.emplace(database_);
+  CloudClient client(http_transport(server->url()));
+  EXPECT_GT(deposits, 0) << "writes were made before the disk failed";
+  // The batch whose flush failed is answered as failed, but the disk may have kept it all the same.
+  const double rise = pool(client) - kOpeningPool;
+  EXPECT_GE(rise, deposits) << "every deposit answered as done is kept";
+  EXPECT_LE(rise, deposits + kWriters) << "no deposit answered as failed is kept, but those of that batch";
+}
+
+/// A deposit whose last byte is sent only once `go` is set: the status of its answer, or 0 for none.
+int late_deposit(const std::string& url, const std::string& token, const std::atomic<bool>& go) {
+  const std::string body =
+      nlohmann::json{{"id", settings::kBankRecordId}, {"key", "Money2"}, {"amount", 1}}.dump();
+  httplib::Client http(url);
+  http.set_read_timeout(5s);
+  const httplib::Headers headers = {{backend::kClientIdHeader, settings::kClientId},
+                                    {backend::kClientTokenHeader, settings::kClientToken},
+                                    {backend::kSessionHeader, token}};
+  const auto answer = http.Post(
+      "/v1/bank/increment", headers, body.size(),
+      [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        if (offset == 0) return sink.write(body.data(), body.size() - 1);
+        for (const auto until = Clock::now() + 5s; !go && Clock::now() < until;)
+          std::this_thread::sleep_for(1ms);
+        return sink.write(body.data() + offset, body.size() - offset);
+      },
+      "application/json");
+  return answer ? answer->status : 0;
+}
+
+/// Players who log in over and over: the server, when stopped, lets the hashes it has started finish.
+class Loggers {
+ public:
+  Loggers(const std::string& url, const std::vector<std::string>& nicknames, Clock::time_point until) {
+    for (const std::string& nickname : nicknames)
+      threads_.emplace_back([=] {
+        CloudClient client(http_transport(url, {.time_limit = 5s}));
+        while (Clock::now() < until) try {
+            client.log_in(nickname, kPassword);
+          } catch (const CloudError&) {
+          }
+      });
+  }
+
+ private:
+  std::vector<std::jthread> threads_;
+};
+
+using StoppedServer = CloudFixture;
+
+TEST_F(StoppedServer, AnswersEveryWriteItMadeAndMakesNoOther) {
+  constexpr int kDepositors = 24;
+  constexpr int kLate = 4;
+  constexpr int kRounds = 3;
+  const std::vector<std::string> tokens = make_players(database_, 8);
+  constexpr int kLoggers = 8;
+  make_players(database_, kLoggers, "slow", backend::HashCost::kInteractive);
+  std::vector<std::string> loggers;
+  for (int i = 0; i < kLoggers; ++i) loggers.push_back("slow" + std::to_string(i));
+  int made = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    std::optional<ServerProcess> server(std::in_place, database_);
+    const auto stopping_at = Clock::now() + 1500ms;
+    std::atomic<bool> stopped = false;
+    std::vector<int> late(kLate);
+    std::vector<std::jthread> late_writers;
+    for (int i = 0; i < kLate; ++i)
+      late_writers.emplace_back([&, i] { late[i] = late_deposit(server->url(), tokens[i], stopped); });
+    std::jthread stop([&] {
+      std::this_thread::sleep_until(stopping_at);
+      kill(server->pid(), SIGTERM);
+      std::this_thread::sleep_for(20ms);
+      stopped = true;
+      EXPECT_EQ(server->stop(SIGTERM), 0);
+    });
+    {
+      const Loggers logging(server->url(), loggers, stopping_at + 1s);
+      made += count_done(
+          tokens, server->url(), kDepositors, 10'000,
+          [&](CloudClient& client, const std::string& token, int, int) {
+            const bool done = deposit_one(client, token);
+            EXPECT_TRUE(done || Clock::now() >= stopping_at) << "only a stopping server turns a deposit away";
+            return done;
+          },
+          stopping_at + 1s);
+    }
+    late_writers.clear();
+    stop.join();
+    server.reset();
+    for (const int status : late)
+      EXPECT_THAT(status, testing::AnyOf(0, 503))
+          << "a request that came whole once the server was stopping is not run";
+    made += static_cast<int>(std::ranges::count(late, 200));
+
+    ServerProcess restarted(database_);
+    CloudClient client(http_transport(restarted.url()));
+    ASSERT_EQ(pool(client) - kOpeningPool, made)
+        << "round " << round << ": the pool rose by the deposits answered as done";
+  }
+}
+
+using Batches = CloudFixture;
+
+TEST_F(Batches, AWriteThatFailsHalfWayTakesItsWholeBatchAndNoOther) {
+  constexpr int kWriters = 16;
+  constexpr int kWrites = 100;
+  std::atomic<int> done = 0;
+  {
+    backend::Database database(database_);
+    {
+      Transaction setup(database, Transaction::kWrite);
+      setup.run("CREATE TABLE counter (n INTEGER NOT NULL)");
+      setup.run("INSERT INTO counter VALUES (0)");
+      setup.run("CREATE TABLE filler (bytes BLOB)");
+      setup.commit();
+    }
+    {
+      // The file may grow no more: a write that needs a page fails in the middle of its statement, and
+      // SQLite then rolls back the whole batch it was in.
+      Transaction limit(database, Transaction::kWrite);
+      Statement pages = limit.query("PRAGMA page_count");
+      pages.next();
+      limit.run(("PRAGMA max_page_count = " + std::to_string(pages.integer(0))).c_str());
+      limit.commit();
+    }
+    std::vector<std::jthread> writers;
+    for (int i = 0; i < kWriters; ++i)
+      writers.emplace_back([&, i] {
+        for (int write = 0; write < kWrites; ++write) try {
+            Transaction transaction(database, Transaction::kWrite);
+            if ((write + i) % 4 == 0) transaction.run("INSERT INTO filler VALUES (zeroblob(100000))");
+            transaction.run("UPDATE counter SET n = n + 1");
+            transaction.commit();
+            ++done;
+          } catch (const std::runtime_error&) {
+          }
+      });
+  }
+  backend::Database reopened(database_);
+  Transaction read(reopened, Transaction::kRead);
+  Statement counter = read.query("SELECT n FROM counter");
+  ASSERT_TRUE(counter.next());
+  EXPECT_LT(done, kWriters * kWrites);
+  EXPECT_EQ(counter.integer(0), done) << "each write answered as done is kept, and no other";
+}
+
+}  // namespace
+}  // namespace online
