@@ -127,20 +127,30 @@ TEST_F(WizardTest, SaysWhatIsMissingStepByStep) {
 }
 
 TEST_F(WizardTest, TheButtonsOfPageOneStayPutWhileItIsFilledIn) {
+  data().iphanshu({0, "星际探险家", 2.0});
   rent_an_engine();
-  open_page_one();
   const auto buttons = [this] {
     return std::map<std::string, ui::Rect>{{"next", game().widget(kConfirm).rect()},
                                            {"back", game().widget("OpenClose.OC_Two_Chuangkou").rect()}};
   };
-  const auto first = buttons();
-  for (const std::string_view step : kFillingPageOne) {
-    tap(step);
-    if (shown("GameObject_Zong.KaiFaYouXi_One")) {
-      EXPECT_EQ(buttons(), first) << "after " << step;
+  const std::vector<std::string_view> sequel{"Zijianzhuti.lishizuopin_Panel", "LiShiZhuTiButton.Click[0]",
+                                             "LiShiZhuTiButton.Queren_Zuopin"};
+  for (const std::string_view mode : {"GameObject_Zong.YuanChuang", "GameObject_Zong.IPYanXu"}) {
+    SCOPED_TRACE(mode);
+    restart();
+    open_page_one(mode);
+    const auto first = buttons();
+    std::vector<std::string_view> steps =
+        mode == "GameObject_Zong.IPYanXu" ? sequel : std::vector<std::string_view>{};
+    steps.insert(steps.end(), kFillingPageOne.begin(), kFillingPageOne.end());
+    for (const std::string_view step : steps) {
+      tap(step);
+      if (shown("GameObject_Zong.KaiFaYouXi_One")) {
+        EXPECT_EQ(buttons(), first) << "after " << step;
+      }
     }
+    EXPECT_TRUE(shown("AIYinQingShowButton.YinQingShow"));
   }
-  EXPECT_TRUE(shown("AIYinQingShowButton.YinQingShow"));
 }
 
 TEST_F(WizardTest, ASequelListsNewIpsAndShortensDevelopmentOnlyWhenAccepted) {
