@@ -190,21 +190,22 @@ TEST_F(WizardTest, ASequelIsShortenedOnceThoughARestartHasPageOneConfirmedAgain)
 
 TEST_F(WizardTest, AnIpPastTheListInEitherPickIsRefusedAndChangesNothing) {
   rent_an_engine();
-  // A damaged save: one IP, and the row pressed or the IP confirmed past it.
+  // A damaged save: two IPs, and the row pressed or the IP confirmed past them, or the two apart.
   const struct {
     int pressed, confirmed;
-    bool refused;
-  } kCases[]{{0, 1, true}, {1, 0, true}, {1, 1, true}, {0, 0, false}};
-  for (const auto& [pressed, confirmed, refused] : kCases) {
+    const char* continued;  ///< The IP that the label shows and the game continues; none where refused.
+  } kCases[]{{0, 2, nullptr}, {2, 0, nullptr}, {2, 2, nullptr}, {0, 0, "星际探险家"}, {0, 1, "冷门"}};
+  for (const auto& [pressed, confirmed, continued] : kCases) {
     const std::string picks = cat("pressed ", pressed, ", confirmed ", confirmed);
+    const bool refused = continued == nullptr;
     restart_with([&](PlayerData& saved) {
-      if (saved.GameIpName.empty()) saved.iphanshu({0, "星际探险家", 2.0});
+      if (saved.GameIpName.empty()) saved.iphanshu({0, "星际探险家", 2.0}), saved.iphanshu({1, "冷门", 0.5});
       saved.shifouxuanzhongip = saved.shifouxuanzhongipButton = true;
       saved.DangqianxuanzhongIP = pressed;
       saved.LINSHI_IPnum = confirmed;
     });
     open_page_one("GameObject_Zong.IPYanXu");
-    EXPECT_EQ(text("LiShiZhuTiButton.IP_lishizhuti_Name"), refused ? "IP作品" : "星际探险家") << picks;
+    EXPECT_EQ(text("LiShiZhuTiButton.IP_lishizhuti_Name"), refused ? "IP作品" : continued) << picks;
     EXPECT_EQ(text("Zijianzhuti.lishizuopin_Panel.text#2"), refused ? "请选择" : "更改") << picks;
     fill_page_one();
     engine::set_time_scale(0);
@@ -214,10 +215,11 @@ TEST_F(WizardTest, AnIpPastTheListInEitherPickIsRefusedAndChangesNothing) {
     EXPECT_EQ(shown("GameObject_Zong.KaiFaYouXi_One"), refused) << picks;
     if (refused) {
       EXPECT_TRUE(to_save_text(data()) == before) << picks;
+    } else {
+      EXPECT_EQ(data().LINSHI_GAMEIPNAME.str(), continued) << picks;
     }
     engine::set_time_scale(1);
   }
-  EXPECT_EQ(data().LINSHI_GAMEIPNAME.str(), "星际探险家");
 }
 
 TEST_F(WizardTest, AThemePastTheListIsRefusedAndChangesNothing) {
