@@ -1,5 +1,6 @@
 #include "core/registry.h"
 #include "core/save_text.h"
+#include "scenes/kit/theme.h"
 #include "support/game_test.h"
 
 namespace {
@@ -161,6 +162,11 @@ TEST_F(WizardTest, ASequelListsNewIpsAndShortensDevelopmentOnlyWhenAccepted) {
   open_page_one("GameObject_Zong.IPYanXu");
   look_at("wizard_sequel");
   EXPECT_FALSE(tappable(kGenres));
+  // The game kind is marked as still to choose only once it can be chosen.
+  const auto kind_marked = [this] {
+    return game().widget("GameObject_Zong.DanJiGame").parent()->look().border == kit::kOrange;
+  };
+  EXPECT_FALSE(kind_marked());
   tap(kConfirm);
   EXPECT_EQ(data().BUGzengjia_MaxTime, 600);
 
@@ -169,6 +175,7 @@ TEST_F(WizardTest, ASequelListsNewIpsAndShortensDevelopmentOnlyWhenAccepted) {
   EXPECT_TRUE(shown("Zijianzhuti.SlotList.星星3[1]"));
   EXPECT_FALSE(shown("Zijianzhuti.SlotList.星星4[1]"));
   tap("LiShiZhuTiButton.Queren_Zuopin");
+  EXPECT_TRUE(kind_marked());
   fill_page_one();
   tap({"Zijianzhuti.lishizhuti_Panel", "LiShiZhuTiButton.Clicka[5]", "LiShiZhuTiButton.Queren", kConfirm,
        kStart});
