@@ -1,6 +1,7 @@
 // Nothing moves under a finger that reaches for it: a dialog's frame and cross stay as its tabs switch.
 
 #include "business/factory/factory.h"
+#include "core/registry.h"
 #include "support/game_test.h"
 
 namespace {
@@ -102,6 +103,24 @@ TEST_F(SteadyLayoutTest, ADialogKeepsItsFrameAndItsCrossOnEveryTab) {
         "Shebeicailiao_Toggle.suliaobanButton", "Shebeicailiao_Toggle.ChazuoButton",
         "Shebeicailiao_Toggle.DianrongdianzuButton", "Shebeicailiao_Toggle.WupinButton",
         "Shebeicailiao_Toggle.guangkeji_Toggle", "GameGongChang.Gameshoumai"}},
+      {"allocation",
+       [](PlayerData& saved) {
+         saved.GameXuanze = kSinglePlayer;
+         saved.ZhuYaoLeiXing = 1;
+         saved.LINSHI_GameName = "星际探险家";
+       },
+       [] { registry().Shejidapeiyemian(); },
+       "SheJiDaPei.ShejiDapei_Panel",
+       {"abilities_tab", "OpenClose.OpenYincangPanel", "SheJiDaPei.design_tab"}},
+      {"publishers",
+       [](PlayerData& saved) {
+         saved.GamekaifaYesNo = saved.pingfenPanel = saved.Player_BanHao = true;
+         saved.GameXuanze = kSinglePlayer;
+         saved.LINSHI_GameName = "星际探险家";
+       },
+       open_by({"GamePingFen.Xiayiye", "GameObject_Zong.Xuanzefaxing"}),
+       "GameObject_Zong.FaXingShang_Panel",
+       {"XuanZeFaXingShang.BanHao_Yes", "XuanZeFaXingShang.BanHao_No"}},
   };
   for (const TabbedDialog& each : dialogs) {
     SCOPED_TRACE(each.name);
