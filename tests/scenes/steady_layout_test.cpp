@@ -1,5 +1,7 @@
 // Nothing moves under a finger that reaches for it: a dialog's frame and cross stay as its tabs switch.
 
+#include <filesystem>
+
 #include "business/factory/factory.h"
 #include "core/registry.h"
 #include "support/game_test.h"
@@ -121,6 +123,15 @@ TEST_F(SteadyLayoutTest, ADialogKeepsItsFrameAndItsCrossOnEveryTab) {
        open_by({"GamePingFen.Xiayiye", "GameObject_Zong.Xuanzefaxing"}),
        "GameObject_Zong.FaXingShang_Panel",
        {"XuanZeFaXingShang.BanHao_Yes", "XuanZeFaXingShang.BanHao_No"}},
+      // Last, as it starts in the menu from then on, logged out.
+      {"account",
+       [this](PlayerData&) {
+         options.starts_in_menu = true;
+         std::filesystem::remove(folder.path() + "/login");
+       },
+       open_by({"Zhanghaodenglu.denlgu"}),
+       "account",
+       {"account.log_in_tab", "AccountForm.registering"}},
   };
   for (const TabbedDialog& each : dialogs) {
     SCOPED_TRACE(each.name);
