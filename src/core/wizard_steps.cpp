@@ -85,8 +85,9 @@ void OpenClose::GmaeYinqingXuanze_Button() {
 
 void GameObject_Zong::GameName_chuandi() {
   data->LINSHI_GameName = GameName->text();
+  // Page one has been confirmed on the IP that its label shows and whose heat the sale starts from.
   if (data->KaiFaFangShi == kSequel)
-    data->LINSHI_GAMEIPNAME = data->GameIpName[data->DangqianxuanzhongIP].IPname;
+    data->LINSHI_GAMEIPNAME = data->GameIpName[data->LINSHI_IPnum].IPname;
   else
     data->LINSHI_GAMEIPNAME = data->LINSHI_IPNAME = GameName->text();
 }

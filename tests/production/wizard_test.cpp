@@ -1,5 +1,6 @@
 #include "core/registry.h"
 #include "core/save_text.h"
+#include "scenes/kit/theme.h"
 #include "support/game_test.h"
 
 namespace {
@@ -127,20 +128,30 @@ TEST_F(WizardTest, SaysWhatIsMissingStepByStep) {
 }
 
 TEST_F(WizardTest, TheButtonsOfPageOneStayPutWhileItIsFilledIn) {
+  data().iphanshu({0, "星际探险家", 2.0});
   rent_an_engine();
-  open_page_one();
   const auto buttons = [this] {
     return std::map<std::string, ui::Rect>{{"next", game().widget(kConfirm).rect()},
                                            {"back", game().widget("OpenClose.OC_Two_Chuangkou").rect()}};
   };
-  const auto first = buttons();
-  for (const std::string_view step : kFillingPageOne) {
-    tap(step);
-    if (shown("GameObject_Zong.KaiFaYouXi_One")) {
-      EXPECT_EQ(buttons(), first) << "after " << step;
+  const std::vector<std::string_view> sequel{"Zijianzhuti.lishizuopin_Panel", "LiShiZhuTiButton.Click[0]",
+                                             "LiShiZhuTiButton.Queren_Zuopin"};
+  for (const std::string_view mode : {"GameObject_Zong.YuanChuang", "GameObject_Zong.IPYanXu"}) {
+    SCOPED_TRACE(mode);
+    restart();
+    open_page_one(mode);
+    const auto first = buttons();
+    std::vector<std::string_view> steps =
+        mode == "GameObject_Zong.IPYanXu" ? sequel : std::vector<std::string_view>{};
+    steps.insert(steps.end(), kFillingPageOne.begin(), kFillingPageOne.end());
+    for (const std::string_view step : steps) {
+      tap(step);
+      if (shown("GameObject_Zong.KaiFaYouXi_One")) {
+        EXPECT_EQ(buttons(), first) << "after " << step;
+      }
     }
+    EXPECT_TRUE(shown("AIYinQingShowButton.YinQingShow"));
   }
-  EXPECT_TRUE(shown("AIYinQingShowButton.YinQingShow"));
 }
 
 TEST_F(WizardTest, ASequelListsNewIpsAndShortensDevelopmentOnlyWhenAccepted) {
@@ -151,6 +162,11 @@ TEST_F(WizardTest, ASequelListsNewIpsAndShortensDevelopmentOnlyWhenAccepted) {
   open_page_one("GameObject_Zong.IPYanXu");
   look_at("wizard_sequel");
   EXPECT_FALSE(tappable(kGenres));
+  // The game kind is marked as still to choose only once it can be chosen.
+  const auto kind_marked = [this] {
+    return game().widget("GameObject_Zong.DanJiGame").parent()->look().border == kit::kOrange;
+  };
+  EXPECT_FALSE(kind_marked());
   tap(kConfirm);
   EXPECT_EQ(data().BUGzengjia_MaxTime, 600);
 
@@ -159,6 +175,7 @@ TEST_F(WizardTest, ASequelListsNewIpsAndShortensDevelopmentOnlyWhenAccepted) {
   EXPECT_TRUE(shown("Zijianzhuti.SlotList.星星3[1]"));
   EXPECT_FALSE(shown("Zijianzhuti.SlotList.星星4[1]"));
   tap("LiShiZhuTiButton.Queren_Zuopin");
+  EXPECT_TRUE(kind_marked());
   fill_page_one();
   tap({"Zijianzhuti.lishizhuti_Panel", "LiShiZhuTiButton.Clicka[5]", "LiShiZhuTiButton.Queren", kConfirm,
        kStart});
@@ -180,21 +197,22 @@ TEST_F(WizardTest, ASequelIsShortenedOnceThoughARestartHasPageOneConfirmedAgain)
 
 TEST_F(WizardTest, AnIpPastTheListInEitherPickIsRefusedAndChangesNothing) {
   rent_an_engine();
-  // A damaged save: one IP, and the row pressed or the IP confirmed past it.
+  // A damaged save: two IPs, and the row pressed or the IP confirmed past them, or the two apart.
   const struct {
     int pressed, confirmed;
-    bool refused;
-  } kCases[]{{0, 1, true}, {1, 0, true}, {1, 1, true}, {0, 0, false}};
-  for (const auto& [pressed, confirmed, refused] : kCases) {
+    const char* continued;  ///< The IP that the label shows and the game continues; none where refused.
+  } kCases[]{{0, 2, nullptr}, {2, 0, nullptr}, {2, 2, nullptr}, {0, 0, "星际探险家"}, {0, 1, "冷门"}};
+  for (const auto& [pressed, confirmed, continued] : kCases) {
     const std::string picks = cat("pressed ", pressed, ", confirmed ", confirmed);
+    const bool refused = continued == nullptr;
     restart_with([&](PlayerData& saved) {
-      if (saved.GameIpName.empty()) saved.iphanshu({0, "星际探险家", 2.0});
+      if (saved.GameIpName.empty()) saved.iphanshu({0, "星际探险家", 2.0}), saved.iphanshu({1, "冷门", 0.5});
       saved.shifouxuanzhongip = saved.shifouxuanzhongipButton = true;
       saved.DangqianxuanzhongIP = pressed;
       saved.LINSHI_IPnum = confirmed;
     });
     open_page_one("GameObject_Zong.IPYanXu");
-    EXPECT_EQ(text("LiShiZhuTiButton.IP_lishizhuti_Name"), refused ? "IP作品" : "星际探险家") << picks;
+    EXPECT_EQ(text("LiShiZhuTiButton.IP_lishizhuti_Name"), refused ? "IP作品" : continued) << picks;
     EXPECT_EQ(text("Zijianzhuti.lishizuopin_Panel.text#2"), refused ? "请选择" : "更改") << picks;
     fill_page_one();
     engine::set_time_scale(0);
@@ -204,10 +222,11 @@ TEST_F(WizardTest, AnIpPastTheListInEitherPickIsRefusedAndChangesNothing) {
     EXPECT_EQ(shown("GameObject_Zong.KaiFaYouXi_One"), refused) << picks;
     if (refused) {
       EXPECT_TRUE(to_save_text(data()) == before) << picks;
+    } else {
+      EXPECT_EQ(data().LINSHI_GAMEIPNAME.str(), continued) << picks;
     }
     engine::set_time_scale(1);
   }
-  EXPECT_EQ(data().LINSHI_GAMEIPNAME.str(), "星际探险家");
 }
 
 TEST_F(WizardTest, AThemePastTheListIsRefusedAndChangesNothing) {

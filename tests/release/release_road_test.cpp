@@ -163,6 +163,50 @@ TEST_F(ReleaseTest, ThePageStaysStillWhileAPriceIsSlid) {
   }
 }
 
+TEST_F(ReleaseTest, TheButtonsOfThePageStayPutWhileItsOutletsAndLicenceAreChosen) {
+  const auto online = [](PlayerData& saved) {
+    saved.GameXuanze = kOnline;
+    saved.Player_BanHao = true;
+  };
+  const struct {
+    const char* game;
+    std::function<void(PlayerData&)> change;
+    std::vector<std::vector<std::string_view>> steps;
+  } kGames[]{
+      {"single-player",
+       qualify_for_licence,
+       {{"GameObject_Zong.Xuanzefaxing", "XuanZeFaXingShang.Faxingshang1_No",
+         "XuanZeFaXingShang.FaXingShang_xuanze"},
+        {"GameObject_Zong.XuanzePingtai", "XuanZeFaXingShang.PingTai1",
+         "XuanZeFaXingShang.Fabupingtai_Xuanze"},
+        {kApplyButton, "GameFaXing.ShenqingBanHao"}}},
+      {"online",
+       online,
+       {{"GameNeiGou.Jinengzhuangbei"},
+        {"GameNeiGou.chongwujiayuan"},
+        {"GameNeiGou.pifuchenghao"},
+        {"GameNeiGou.Jinengzhuangbei"}}},
+  };
+  const auto buttons = [this] {
+    std::map<std::string, ui::Rect> rects = controls_in("GameObject_Zong.Game_Faxing_Panel");
+    std::erase_if(rects, [](const auto& each) { return each.first.starts_with("HuanYingDu."); });
+    return rects;
+  };
+  for (const auto& [game, change, steps] : kGames) {
+    SCOPED_TRACE(game);
+    finish_game(130, change);
+    tap("GamePingFen.Xiayiye");
+    const auto first = buttons();
+    EXPECT_TRUE(first.contains(std::string(kReleaseButton)));
+    for (const auto& taps : steps) {
+      for (const std::string_view id : taps) tap(id);
+      EXPECT_EQ(buttons(), first) << "after " << taps.front();
+    }
+    wait(14.1);
+    EXPECT_EQ(buttons(), first) << "a while later";
+  }
+}
+
 TEST_F(ReleaseTest, TheArchiveLeavesTheWizardReadyForASequel) {
   tap({"AIYinQingJiSuan.OpenYinQing_Panel", "AIYinQingJiSuan.DanjiYinqing_ZuYong_Button", "close"});
   for (const bool sequel : {false, true}) {

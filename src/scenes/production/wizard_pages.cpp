@@ -65,8 +65,10 @@ Node kind_row() {
               .add(locked(into(shared.danjiyouxi))),
           tab(into(shared.WangluoText).saying("网络游戏"), into(shared.WangLuoGame), changed)
               .add(locked(into(shared.wangluoyoxui))),
-      }).grow().watch([](ui::Widget& strip) {
-        strip.set_look({kCard, record().GameXuanze == kNone ? kOrange : kCard, 3, 36});
+      }).grow().watch([&shared](ui::Widget& strip) {
+        // Marked as still to choose once it can be chosen, not while a sequel's covers lie over it.
+        const bool open = record().GameXuanze == kNone && !shared.danjiyouxi->visible();
+        strip.set_look({kCard, open ? kOrange : kCard, 3, 36});
       }),
       icon_button("Icon/help", ON(GameXuanZeXiaYiBu::Instance(), TiShi_XuanZe_XuanXiang))
           .enabled_if([] { return record().GameXuanze != kOnline; }),

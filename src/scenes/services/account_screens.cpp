@@ -57,7 +57,8 @@ void account_dialog() {
       tabs({registering, tab("已有账号", {}).id("account.log_in_tab")}),
       form_line("昵称", input(into(form.nickname), "会显示在排行榜上")),
       form_line("密码", input(into(form.password), "至少6位", 64)),
-      page_of(registering, column({
+      // The birth date keeps its room on the other tab, so that the buttons stay put as the tabs switch.
+      room_for({page_of(registering, column({
           // Hints that no birth date has, so that an empty field never looks filled in.
           form_line("生日", row({
               input(into(form.year), "如1990", 4).grow(1.4F), label("年"),
@@ -65,7 +66,7 @@ void account_dialog() {
               input(into(form.day), "1-31", 2).grow(), label("日"),
           }).gap(8)),
           note("生日只用于未成年人的游戏时间限制。"),
-      })),
+      }))}),
       paragraph(live([&account] { return std::string(account.problem()); })).colour(kRed).id("account.problem"),
       button_row({
           plain("取消", action("account.cancel", [&account] { account.cancel(); })).enabled_if(is_idle),
