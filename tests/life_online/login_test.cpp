@@ -101,17 +101,25 @@ void fill(const std::string& folder) {
 
 TEST_F(LoginTest, AFolderThatCantBeWrittenIsNamedAsSuch) {
   if (geteuid() != 0) GTEST_SKIP() << "a file system of its own needs root";
-  for (const bool read_only : {true, false}) {
-    const std::string place = folder.path() + (read_only ? "/read-only" : "/full");
+  enum class Folder { kReadOnly, kFull, kFullAfterRegistering };
+  for (const Folder state : {Folder::kReadOnly, Folder::kFull, Folder::kFullAfterRegistering}) {
+    const std::string place = folder.path() + "/" + std::to_string(static_cast<int>(state));
     std::filesystem::create_directories(place);
-    if (mount("tmpfs", place.c_str(), "tmpfs", read_only ? MS_RDONLY : 0, "size=256k") != 0)
+    if (mount("tmpfs", place.c_str(), "tmpfs", state == Folder::kReadOnly ? MS_RDONLY : 0, "size=256k") != 0)
       GTEST_SKIP() << "no file system can be mounted here";
-    if (!read_only) fill(place);
+    if (state == Folder::kFull) fill(place);
     options.data_directory = place;
     start();
+    if (state == Folder::kFullAfterRegistering) {
+      // The database is there and open when the disk fills.
+      press_login();
+      submit("secret1", "1990");
+      tap("Zhanghaodenglu.tuichu");
+      fill(place);
+    }
     testing::internal::CaptureStderr();
     press_login();
-    submit("secret1", "1990");
+    submit("secret1", state == Folder::kFullAfterRegistering ? "" : "1990");
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(text("account.problem"), "无法写入游戏数据文件夹，请检查存储空间和权限。") << place;
     const auto line = log.find("[warning] cannot ");
