@@ -139,15 +139,24 @@ TEST_F(LoginTest, ACertificateThatDoesNotVerifyIsLoggedWithWhy) {
   ASSERT_EQ(std::system(make.c_str()), 0);
   const ServerProcess server(folder.path() + "/server.sqlite", {"--cert", certificate, "--key", key});
   options.server_url = server.url();
-  start();
-  press_login();
-  testing::internal::CaptureStderr();
-  submit("secret1", "1990");
-  const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(text("account.problem"), "无法连接服务器，请检查网络后重试。");
-  const auto line = log.find("[warning] ");
-  EXPECT_NE(line, std::string::npos) << log;
-  EXPECT_LT(log.find("self-signed certificate", line), log.find('\n', line)) << log;
+  // The login kept from an earlier run is checked first; without one, the player fills in the form.
+  for (const bool kept : {true, false}) {
+    if (kept)
+      engine::files::write(folder.path() + "/login", server.url() + "\nan earlier token");
+    else
+      engine::files::remove(folder.path() + "/login");
+    start();
+    testing::internal::CaptureStderr();
+    press_login();
+    if (!kept) submit("secret1", "1990");
+    const std::string log = testing::internal::GetCapturedStderr();
+    if (!kept) {
+      EXPECT_EQ(text("account.problem"), "无法连接服务器，请检查网络后重试。");
+    }
+    const auto line = log.find("[warning] ");
+    EXPECT_NE(line, std::string::npos) << kept << log;
+    EXPECT_LT(log.find("self-signed certificate", line), log.find('\n', line)) << log;
+  }
 }
 
 TEST_F(LoginTest, AMinorIsTurnedAwayAndMaySwitchAccounts) {
