@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -91,6 +92,20 @@ TEST(Speaker, ClosesTheSoundSystemAfterTheDeviceFailsAndTriesAgainWhenTurnedUp) 
        at = terminal.find("playing without sound", at + 1))
     ++failures;
   EXPECT_EQ(failures, 2) << terminal;
+}
+
+TEST(Speaker, PlaysTheMusicWhenTheDeviceOpensAtLastOnTurningUp) {
+  terminal_at_the_first_sound(false, [](engine::Host& host) {
+    host.play_music("Sound/music");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // A device comes meanwhile.
+    host.set_music_volume(0);
+    host.set_music_volume(0.5F);
+    ASSERT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+    const auto playing = reinterpret_cast<decltype(&Mix_PlayingMusic)>(
+        SDL_LoadFunction(SDL_LoadObject("libSDL2_mixer-2.0.so.0"), "Mix_PlayingMusic"));
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing(), 1);
+  });
 }
 
 TEST(HttpClient, LoadsWithTheTlsLibraryForTheFirstServer) {
