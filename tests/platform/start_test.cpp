@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -132,16 +133,21 @@ TEST(Cloud, OpensTheEmbeddedDatabaseWithTheFirstRequest) {
 
 using namespace std::chrono_literals;
 
-/// The game itself, on SDL's display and sound device that need no hardware.
+/// The game itself, or the one without a window, on SDL's display and sound device that need no hardware. Its
+/// input is empty.
 class GameProcess {
  public:
-  explicit GameProcess(const std::string& folder) {
+  explicit GameProcess(const std::string& folder, std::string program = STUDIO_GAME_PATH) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // The display's drivers keep memory to the end.
-    std::string program = STUDIO_GAME_PATH, option = "--data-dir", place = folder;
+    std::string option = "--data-dir", place = folder;
     std::vector<char*> arguments{program.data(), option.data(), place.data(), nullptr};
-    EXPECT_EQ(posix_spawn(&process_, program.c_str(), nullptr, nullptr, arguments.data(), environ), 0);
+    posix_spawn_file_actions_t input;
+    posix_spawn_file_actions_init(&input);
+    posix_spawn_file_actions_addopen(&input, 0, "/dev/null", O_RDONLY, 0);
+    EXPECT_EQ(posix_spawn(&process_, program.c_str(), &input, nullptr, arguments.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&input);
   }
   GameProcess(const GameProcess&) = delete;
   ~GameProcess() {
@@ -201,11 +207,14 @@ TEST(SecondCopy, EndsWithoutTouchingTheFolderThatTheFirstHolds) {
   first.signal(SIGSTOP);  // It writes nothing meanwhile, so whatever changes was the second's doing.
   const auto before = files_in(folder.path());
 
-  GameProcess second(folder.path());
-  const std::optional<int> status = second.ended_within(30s);
-  ASSERT_TRUE(status) << "the second copy runs on";
-  EXPECT_NE(*status, 0);
-  EXPECT_EQ(files_in(folder.path()), before);
+  // The game without a window too, which would save and quit at the end of its empty input.
+  for (const std::string program : {STUDIO_GAME_PATH, STUDIO_PLAYTEST_PATH}) {
+    GameProcess second(folder.path(), program);
+    const std::optional<int> status = second.ended_within(30s);
+    ASSERT_TRUE(status) << program << " runs on";
+    EXPECT_NE(*status, 0) << program;
+    EXPECT_EQ(files_in(folder.path()), before) << program;
+  }
 
   // A copy that was killed lets go of the folder.
   first.signal(SIGKILL);
