@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 
 #include "platform/engine/files.h"
 #include "platform/engine/log.h"
+#include "platform/engine/utf8.h"
 #include "platform/online/cloud.h"
 #include "platform/online/cloud_types.h"
 #include "platform/online/transport.h"
@@ -129,6 +131,25 @@ TEST(Cloud, OpensTheEmbeddedDatabaseWithTheFirstRequest) {
     EXPECT_TRUE(std::filesystem::exists(folder + "/online.sqlite"));
   }
   std::filesystem::remove_all(folder);
+}
+
+TEST(EndStart, BreaksAReasonIntoLinesThatFitASmallScreen) {
+  // SDL's message window doesn't wrap, and cut both ends of this one off on a screen 1000 pixels wide.
+  const std::string why =
+      "游戏无法启动：the HTTP client can't be loaded: /opt/one-room-studio/bin/../lib/one-room-studio/"
+      "studio-http.so: cannot open shared object file: No such file or directory";
+  const std::string shown = sdl::message_text(why);
+  std::string rejoined = shown;
+  std::replace(rejoined.begin(), rejoined.end(), '\n', ' ');
+  EXPECT_EQ(rejoined, why);
+  for (std::size_t start = 0, end = 0; start < shown.size(); start = end + 1) {
+    end = std::min(shown.find('\n', start), shown.size());
+    // A Chinese character is as wide as two Latin ones.
+    const std::u32string line = engine::utf8::decode(shown.substr(start, end - start));
+    EXPECT_LE(line.size() + std::count_if(line.begin(), line.end(), [](char32_t c) { return c >= 0x2E80; }),
+              72U)
+        << shown;
+  }
 }
 
 using namespace std::chrono_literals;
