@@ -125,6 +125,14 @@ TEST_F(LoginTest, AFolderThatCantBeWrittenIsNamedAsSuch) {
     const auto line = log.find("[warning] cannot ");
     EXPECT_NE(line, std::string::npos) << log;
     EXPECT_LT(log.find(place + "/", line), log.find('\n', line)) << log;
+
+    // The player makes room, or the folder writable, and tries again.
+    if (state == Folder::kReadOnly)
+      ASSERT_EQ(mount(nullptr, place.c_str(), nullptr, MS_REMOUNT, "size=256k"), 0);
+    else
+      std::filesystem::remove(place + "/filler");
+    submit("secret1", state == Folder::kFullAfterRegistering ? "" : "1990");
+    EXPECT_TRUE(tappable(kStart)) << place;
     game().quit();
     umount2(place.c_str(), MNT_DETACH);
   }

@@ -123,7 +123,10 @@ struct Cloud::Connection {
 
   void open() {
     const std::scoped_lock hold(lock);
-    if (!std::exchange(opened, true)) client = connect(options, why_closed);
+    if (std::exchange(opened, true)) return;
+    client = connect(options, why_closed);
+    // The player may make room in the folder, or make it writable, and try again.
+    if (!client && why_closed == CloudError::Reason::kCannotWrite) opened = false;
   }
   void abort() {
     const std::scoped_lock hold(lock);
