@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "apps/playtest/commands.h"
+#include "platform/engine/folder_lock.h"
 #include "platform/engine/log.h"
 
 int main(int argc, char** argv) try {
@@ -22,6 +23,12 @@ int main(int argc, char** argv) try {
   engine::log::set_verbose(verbose);
   options.starts_in_menu = scene == "menu";
 
+  // It saves as the game does, so it keeps off a folder where the game is open, and the game off its own.
+  const engine::files::FolderLock held(options.data_directory);
+  if (held.state() == engine::files::FolderLock::State::kHeldElsewhere) {
+    engine::log::error("the game is already open on the data folder " + options.data_directory);
+    return 1;
+  }
   playtest::Driver driver(options);
   for (std::string line; !driver.wants_to_quit() && std::getline(std::cin, line);)
     std::cout << playtest::answer(driver, line) << '\n' << std::flush;

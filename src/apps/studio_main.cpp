@@ -30,8 +30,6 @@ int main(int argc, char** argv) try {
   const engine::files::FolderLock held(options.data_directory);
   if (held.state() == engine::files::FolderLock::State::kHeldElsewhere)
     return sdl::end_start(cat(kAlreadyOpen, "\n\n", options.data_directory));
-  if (held.state() == engine::files::FolderLock::State::kUnlockable)
-    engine::log::warning(cat("the data folder can't be locked: ", options.data_directory));
 
   sdl::Assets assets;
   sdl::Window window("一间工作室", assets);

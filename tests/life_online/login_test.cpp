@@ -101,22 +101,38 @@ void fill(const std::string& folder) {
 
 TEST_F(LoginTest, AFolderThatCantBeWrittenIsNamedAsSuch) {
   if (geteuid() != 0) GTEST_SKIP() << "a file system of its own needs root";
-  for (const bool read_only : {true, false}) {
-    const std::string place = folder.path() + (read_only ? "/read-only" : "/full");
+  enum class Folder { kReadOnly, kFull, kFullAfterRegistering };
+  for (const Folder state : {Folder::kReadOnly, Folder::kFull, Folder::kFullAfterRegistering}) {
+    const std::string place = folder.path() + "/" + std::to_string(static_cast<int>(state));
     std::filesystem::create_directories(place);
-    if (mount("tmpfs", place.c_str(), "tmpfs", read_only ? MS_RDONLY : 0, "size=256k") != 0)
+    if (mount("tmpfs", place.c_str(), "tmpfs", state == Folder::kReadOnly ? MS_RDONLY : 0, "size=256k") != 0)
       GTEST_SKIP() << "no file system can be mounted here";
-    if (!read_only) fill(place);
+    if (state == Folder::kFull) fill(place);
     options.data_directory = place;
     start();
+    if (state == Folder::kFullAfterRegistering) {
+      // The database is there and open when the disk fills.
+      press_login();
+      submit("secret1", "1990");
+      tap("Zhanghaodenglu.tuichu");
+      fill(place);
+    }
     testing::internal::CaptureStderr();
     press_login();
-    submit("secret1", "1990");
+    submit("secret1", state == Folder::kFullAfterRegistering ? "" : "1990");
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(text("account.problem"), "无法写入游戏数据文件夹，请检查存储空间和权限。") << place;
     const auto line = log.find("[warning] cannot ");
     EXPECT_NE(line, std::string::npos) << log;
     EXPECT_LT(log.find(place + "/", line), log.find('\n', line)) << log;
+
+    // The player makes room, or the folder writable, and tries again.
+    if (state == Folder::kReadOnly)
+      ASSERT_EQ(mount(nullptr, place.c_str(), nullptr, MS_REMOUNT, "size=256k"), 0);
+    else
+      std::filesystem::remove(place + "/filler");
+    submit("secret1", state == Folder::kFullAfterRegistering ? "" : "1990");
+    EXPECT_TRUE(tappable(kStart)) << place;
     game().quit();
     umount2(place.c_str(), MNT_DETACH);
   }
@@ -131,15 +147,24 @@ TEST_F(LoginTest, ACertificateThatDoesNotVerifyIsLoggedWithWhy) {
   ASSERT_EQ(std::system(make.c_str()), 0);
   const ServerProcess server(folder.path() + "/server.sqlite", {"--cert", certificate, "--key", key});
   options.server_url = server.url();
-  start();
-  press_login();
-  testing::internal::CaptureStderr();
-  submit("secret1", "1990");
-  const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(text("account.problem"), "无法连接服务器，请检查网络后重试。");
-  const auto line = log.find("[warning] ");
-  EXPECT_NE(line, std::string::npos) << log;
-  EXPECT_LT(log.find("self-signed certificate", line), log.find('\n', line)) << log;
+  // The login kept from an earlier run is checked first; without one, the player fills in the form.
+  for (const bool kept : {true, false}) {
+    if (kept)
+      engine::files::write(folder.path() + "/login", server.url() + "\nan earlier token");
+    else
+      engine::files::remove(folder.path() + "/login");
+    start();
+    testing::internal::CaptureStderr();
+    press_login();
+    if (!kept) submit("secret1", "1990");
+    const std::string log = testing::internal::GetCapturedStderr();
+    if (!kept) {
+      EXPECT_EQ(text("account.problem"), "无法连接服务器，请检查网络后重试。");
+    }
+    const auto line = log.find("[warning] ");
+    EXPECT_NE(line, std::string::npos) << kept << log;
+    EXPECT_LT(log.find("self-signed certificate", line), log.find('\n', line)) << log;
+  }
 }
 
 TEST_F(LoginTest, AMinorIsTurnedAwayAndMaySwitchAccounts) {

@@ -1,10 +1,13 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +20,7 @@
 
 #include "platform/engine/files.h"
 #include "platform/engine/log.h"
+#include "platform/engine/utf8.h"
 #include "platform/online/cloud.h"
 #include "platform/online/cloud_types.h"
 #include "platform/online/transport.h"
@@ -93,6 +97,20 @@ TEST(Speaker, ClosesTheSoundSystemAfterTheDeviceFailsAndTriesAgainWhenTurnedUp) 
   EXPECT_EQ(failures, 2) << terminal;
 }
 
+TEST(Speaker, PlaysTheMusicWhenTheDeviceOpensAtLastOnTurningUp) {
+  terminal_at_the_first_sound(false, [](engine::Host& host) {
+    host.play_music("Sound/music");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // A device comes meanwhile.
+    host.set_music_volume(0);
+    host.set_music_volume(0.5F);
+    ASSERT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+    const auto playing = reinterpret_cast<decltype(&Mix_PlayingMusic)>(
+        SDL_LoadFunction(SDL_LoadObject("libSDL2_mixer-2.0.so.0"), "Mix_PlayingMusic"));
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing(), 1);
+  });
+}
+
 TEST(HttpClient, LoadsWithTheTlsLibraryForTheFirstServer) {
   EXPECT_FALSE(has_loaded("libssl"));
   EXPECT_THROW(online::http_transport("http://192.0.2.1"), online::CloudError);
@@ -115,18 +133,42 @@ TEST(Cloud, OpensTheEmbeddedDatabaseWithTheFirstRequest) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(EndStart, BreaksAReasonIntoLinesThatFitASmallScreen) {
+  // SDL's message window doesn't wrap, and cut both ends of this one off on a screen 1000 pixels wide.
+  const std::string why =
+      "游戏无法启动：the HTTP client can't be loaded: /opt/one-room-studio/bin/../lib/one-room-studio/"
+      "studio-http.so: cannot open shared object file: No such file or directory";
+  const std::string shown = sdl::message_text(why);
+  std::string rejoined = shown;
+  std::replace(rejoined.begin(), rejoined.end(), '\n', ' ');
+  EXPECT_EQ(rejoined, why);
+  for (std::size_t start = 0, end = 0; start < shown.size(); start = end + 1) {
+    end = std::min(shown.find('\n', start), shown.size());
+    // A Chinese character is as wide as two Latin ones.
+    const std::u32string line = engine::utf8::decode(shown.substr(start, end - start));
+    EXPECT_LE(line.size() + std::count_if(line.begin(), line.end(), [](char32_t c) { return c >= 0x2E80; }),
+              72U)
+        << shown;
+  }
+}
+
 using namespace std::chrono_literals;
 
-/// The game itself, on SDL's display and sound device that need no hardware.
+/// The game itself, or the one without a window, on SDL's display and sound device that need no hardware. Its
+/// input is empty.
 class GameProcess {
  public:
-  explicit GameProcess(const std::string& folder) {
+  explicit GameProcess(const std::string& folder, std::string program = STUDIO_GAME_PATH) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // The display's drivers keep memory to the end.
-    std::string program = STUDIO_GAME_PATH, option = "--data-dir", place = folder;
+    std::string option = "--data-dir", place = folder;
     std::vector<char*> arguments{program.data(), option.data(), place.data(), nullptr};
-    EXPECT_EQ(posix_spawn(&process_, program.c_str(), nullptr, nullptr, arguments.data(), environ), 0);
+    posix_spawn_file_actions_t input;
+    posix_spawn_file_actions_init(&input);
+    posix_spawn_file_actions_addopen(&input, 0, "/dev/null", O_RDONLY, 0);
+    EXPECT_EQ(posix_spawn(&process_, program.c_str(), &input, nullptr, arguments.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&input);
   }
   GameProcess(const GameProcess&) = delete;
   ~GameProcess() {
@@ -186,11 +228,14 @@ TEST(SecondCopy, EndsWithoutTouchingTheFolderThatTheFirstHolds) {
   first.signal(SIGSTOP);  // It writes nothing meanwhile, so whatever changes was the second's doing.
   const auto before = files_in(folder.path());
 
-  GameProcess second(folder.path());
-  const std::optional<int> status = second.ended_within(30s);
-  ASSERT_TRUE(status) << "the second copy runs on";
-  EXPECT_NE(*status, 0);
-  EXPECT_EQ(files_in(folder.path()), before);
+  // The game without a window too, which would save and quit at the end of its empty input.
+  for (const std::string program : {STUDIO_GAME_PATH, STUDIO_PLAYTEST_PATH}) {
+    GameProcess second(folder.path(), program);
+    const std::optional<int> status = second.ended_within(30s);
+    ASSERT_TRUE(status) << program << " runs on";
+    EXPECT_NE(*status, 0) << program;
+    EXPECT_EQ(files_in(folder.path()), before) << program;
+  }
 
   // A copy that was killed lets go of the folder.
   first.signal(SIGKILL);

@@ -14,7 +14,7 @@ class FolderLock {
     kUnlockable,  ///< The folder can't be written, so nobody can change it anyway.
   };
 
-  /// Creates the folder if need be; changes no file that is there.
+  /// Creates the folder if need be; changes no file that is there. Logs a folder that it can't lock.
   explicit FolderLock(const std::string& folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;

@@ -32,7 +32,14 @@ void Account::set_up() {
 }
 
 engine::Routine Account::require_stored_login() {
-  const std::optional<User> user = co_await cloud_.current_user();
+  std::optional<User> user;
+  try {
+    user = co_await cloud_.current_user();
+  } catch (const CloudError& error) {
+    // The login form follows, as without a kept login, and it says nothing of why.
+    engine::report(error);
+    throw;
+  }
   if (!user) throw AccountError(AccountError::kNotLoggedIn, "no login is stored");
 }
 

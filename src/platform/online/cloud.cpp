@@ -71,6 +71,13 @@ std::optional<std::string> why_unwritable(const std::string& folder) {
   }
 }
 
+/// The embedded backend's "server" is the player's own folder: where it failed because the folder can't be
+/// written, whether at its opening or when the disk filled later, the player is told that.
+void blame_the_folder_if_unwritable(const std::string& folder, const std::exception& failure) {
+  if (const auto why = why_unwritable(folder))
+    throw CloudError(CloudError::Reason::kCannotWrite, 0, engine::cat(*why, " (", failure.what(), ")"));
+}
+
 /// A damaged database is set aside: without a login, the player could never reach the save again.
 std::unique_ptr<Transport> open_embedded(const CloudOptions& options) {
   const backend::Options store{.database = options.data_directory + "/online.sqlite",
@@ -80,8 +87,7 @@ std::unique_ptr<Transport> open_embedded(const CloudOptions& options) {
     std::filesystem::create_directories(options.data_directory);
     return embedded_transport(store);
   } catch (const std::exception& error) {
-    if (const auto why = why_unwritable(options.data_directory))
-      throw CloudError(CloudError::Reason::kCannotWrite, 0, engine::cat(*why, " (", error.what(), ")"));
+    blame_the_folder_if_unwritable(options.data_directory, error);
     if (!says_damaged(error.what()))
       throw CloudError(CloudError::Reason::kServerFault, 0, engine::cat(store.database, ": ", error.what()));
     engine::log::error(error.what());
@@ -117,7 +123,10 @@ struct Cloud::Connection {
 
   void open() {
     const std::scoped_lock hold(lock);
-    if (!std::exchange(opened, true)) client = connect(options, why_closed);
+    if (std::exchange(opened, true)) return;
+    client = connect(options, why_closed);
+    // The player may make room in the folder, or make it writable, and try again.
+    if (!client && why_closed == CloudError::Reason::kCannotWrite) opened = false;
   }
   void abort() {
     const std::scoped_lock hold(lock);
@@ -155,11 +164,17 @@ Cloud::Answer<T> Cloud::ask(Request request) {
     connection.open();
     answer.settle([&]() -> T {
       if (!connection.client) throw CloudError(connection.why_closed, 0, "the backend is not open");
-      if constexpr (std::is_same_v<T, engine::Done>) {
-        request(*connection.client, connection.login);
-        return {};
-      } else {
-        return request(*connection.client, connection.login);
+      try {
+        if constexpr (std::is_same_v<T, engine::Done>) {
+          request(*connection.client, connection.login);
+          return {};
+        } else {
+          return request(*connection.client, connection.login);
+        }
+      } catch (const CloudError& error) {
+        if (!connection.is_remote && error.reason() == CloudError::Reason::kServerFault)
+          blame_the_folder_if_unwritable(connection.options.data_directory, error);
+        throw;
       }
     });
   });

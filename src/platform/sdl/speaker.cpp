@@ -118,16 +118,26 @@ void Speaker::play_sound(std::string_view path) {
 }
 
 void Speaker::play_music(std::string_view path) {
+  music_path_ = path;
   if (!is_open()) return;
   music_ = {mixer_->load_music(file_of(path).c_str()), mixer_->free_music};
   if (music_) mixer_->play_music(music_.get(), -1);
 }
 
+void Speaker::stop_music() {
+  music_path_.clear();
+  music_.reset();
+}
+
 void Speaker::set_music_volume(float volume) {
-  // Turned up from nothing, a device that failed is tried again: one may have been plugged in meanwhile.
-  if (volume > 0 && music_volume_ == 0 && !mixer_) tried_ = false;
+  // Turned up from nothing, a device that failed is tried again: one may have been plugged in meanwhile, and
+  // then the music that should be playing starts.
+  const bool retry = volume > 0 && music_volume_ == 0 && !mixer_;
+  if (retry) tried_ = false;
   music_volume_ = std::clamp(volume, 0.F, 1.F);
-  if (is_open()) mixer_->volume_music(engine::round_to_int(std::clamp(volume, 0.F, 1.F) * MIX_MAX_VOLUME));
+  if (!is_open()) return;
+  mixer_->volume_music(engine::round_to_int(music_volume_ * MIX_MAX_VOLUME));
+  if (retry && !music_path_.empty()) play_music(std::string(music_path_));
 }
 
 void Speaker::set_paused(bool paused) const {

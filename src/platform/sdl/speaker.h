@@ -21,7 +21,7 @@ class Speaker {
 
   void play_sound(std::string_view path);
   void play_music(std::string_view path);
-  void stop_music() { music_.reset(); }
+  void stop_music();
   void set_music_volume(float volume);
   void set_paused(bool paused) const;
 
@@ -36,6 +36,7 @@ class Speaker {
   std::unique_ptr<const Mixer> mixer_;  ///< Once the device is open.
   std::map<std::string, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>, std::less<>> sounds_;
   std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music_{nullptr, nullptr};
+  std::string music_path_;  ///< What should be playing, with a device or without.
 };
 
 }  // namespace sdl

@@ -6,6 +6,7 @@
 
 #include "platform/engine/format.h"
 #include "platform/engine/log.h"
+#include "platform/engine/utf8.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/speaker.h"
 
@@ -188,8 +189,31 @@ int end_start(std::string_view why) {
   // The display that draws nothing would show the message nowhere, and wait for a click that never comes.
   const char* driver = SDL_getenv("SDL_VIDEODRIVER");
   if (!driver || std::string_view(driver) != "dummy")
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "一间工作室", std::string(why).c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "一间工作室", message_text(why).c_str(), nullptr);
   return 1;
+}
+
+std::string message_text(std::string_view text) {
+  constexpr int kColumns = 72;  ///< About half of a small screen in the window's font.
+  std::u32string lines = engine::utf8::decode(text);
+  int columns = 0;
+  std::size_t space = std::u32string::npos;  ///< The last in the line so far.
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    if (lines[at] == U'\n') {
+      columns = 0;
+      space = std::u32string::npos;
+      continue;
+    }
+    if (lines[at] == U' ') space = at;
+    columns += lines[at] >= U'\u2E80' ? 2 : 1;  // Chinese is twice as wide.
+    if (columns > kColumns && space != std::u32string::npos) {
+      lines[space] = U'\n';
+      at = space;
+      columns = 0;
+      space = std::u32string::npos;
+    }
+  }
+  return engine::utf8::encode(lines);
 }
 
 std::string default_data_directory() {

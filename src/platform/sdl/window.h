@@ -35,4 +35,7 @@ std::string default_data_directory();
 /// started from a menu has no terminal to read. Returns the program's exit status.
 int end_start(std::string_view why);
 
+/// The text as the message window shows it, which SDL doesn't wrap: long lines broken at spaces.
+std::string message_text(std::string_view text);
+
 }  // namespace sdl
