@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -172,6 +173,24 @@ TEST_F(KeptPicturesTest, OnAFullDiskADrawingTakesTheRoomOfTheFileThatNoLongerHol
   fs::last_write_time(source, fs::last_write_time(source) + std::chrono::seconds(1));
   pictures.store("Menu/title", source, 512, 512, *title);
   EXPECT_TRUE(same(sdl::Surface(pictures.find("Menu/title", source, 512, 512)), title));
+}
+
+TEST_F(KeptPicturesTest, AFolderThatCantBeWrittenIsToldOfOnce) {
+  const SmallDisk disk(folder + "/Data", 2);
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a disk needs the administrator";
+  fs::create_directories(folder + "/Data/Cache/Pictures");
+  ASSERT_EQ(::mount(nullptr, (folder + "/Data").c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+  sdl::KeptPictures pictures;
+  pictures.keep_in(folder + "/Data/Cache/Pictures");
+  testing::internal::CaptureStderr();
+  for (int picture = 0; picture < 5; ++picture)
+    pictures.store(engine::cat("Menu/", picture), source, 4, 2, *drawing(picture));
+  const std::string log = testing::internal::GetCapturedStderr();
+  std::size_t told = 0;
+  for (std::size_t at = log.find("cannot keep a picture"); at != std::string::npos;
+       at = log.find("cannot keep a picture", at + 1))
+    ++told;
+  EXPECT_EQ(told, 1U) << log;
 }
 
 TEST(KeptPictures, APictureReadBackIsTheDrawingToThePixel) {

@@ -162,7 +162,10 @@ void KeptPictures::store(std::string_view path, const std::string& source, int w
     engine::files::write(file, content);
     bound(folder_, most_bytes_);
   } catch (const std::exception& error) {
-    engine::log::warning(engine::cat("cannot keep a picture: ", error.what()));
+    // A folder that can't be written fails every picture alike: once in the log is enough.
+    if (!told_of_failure_)
+      engine::log::warning(engine::cat("cannot keep a picture, nor are later failures told: ", error.what()));
+    told_of_failure_ = true;
   }
 }
 

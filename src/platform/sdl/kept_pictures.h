@@ -34,6 +34,7 @@ class KeptPictures {
 
   std::string folder_;
   std::uintmax_t most_bytes_ = kMostBytes;
+  mutable bool told_of_failure_ = false;
 };
 
 }  // namespace sdl
