@@ -1,4 +1,4 @@
-// The backend with 100,000 users. Goals: the top 100 in 5 ms, a player's own rank in 20 ms.
+// The backend with 100,000 users. Goals: the top 100 in 5 ms, a player's own rank about as quickly.
 
 #include <benchmark/benchmark.h>
 
@@ -6,6 +6,7 @@
 
 #include "backend/backend.h"
 #include "backend/http_server.h"
+#include "backend/leaderboards.h"
 #include "crowded_file.h"
 #include "platform/online/cloud_client.h"
 #include "settings.h"
@@ -42,6 +43,12 @@ void backend_top_100(benchmark::State& state) {
   for (auto _ : state) game.embedded.top_entries(kBoard, 0, 100);
 }
 
+/// The last page that a board's reader may ask for.
+void backend_top_100_from(benchmark::State& state) {
+  World& game = world();
+  for (auto _ : state) game.embedded.top_entries(kBoard, static_cast<int>(state.range(0)), 100);
+}
+
 void backend_own_rank(benchmark::State& state) {
   World& game = world();
   for (auto _ : state) game.embedded.entries_around(game.token, kBoard, 1);
@@ -61,6 +68,7 @@ void server_bank_increments(benchmark::State& state) {
 
 BENCHMARK(backend_open)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(backend_top_100)->Unit(benchmark::kMillisecond);
+BENCHMARK(backend_top_100_from)->Arg(backend::Leaderboards::kDeepestSkip)->Unit(benchmark::kMillisecond);
 BENCHMARK(backend_own_rank)->Unit(benchmark::kMillisecond);
 BENCHMARK(server_bank_reads)->Unit(benchmark::kMillisecond)->Threads(8)->UseRealTime();
 BENCHMARK(server_bank_increments)->Unit(benchmark::kMillisecond)->Threads(8)->UseRealTime();

@@ -158,6 +158,7 @@ TEST_P(Contract, TwoClientsSeeEachOtherOnABoard) {
   const Board board{{0, 1e16, "首富"}, {1, -5, "a"}, {2, -5, "c"}};
   EXPECT_EQ(client_.top_entries(kMoney, 0, 100), board);
   EXPECT_EQ(other.top_entries(kMoney, 1, 1), Board{board[1]});
+  EXPECT_EQ(other.top_entries(kMoney, 900, 100), Board{}) << "the deepest page that may be asked for";
   EXPECT_EQ(client_.entries_around(a, kMoney, 1), Board{board[1]});
   EXPECT_EQ(other.entries_around(c, kMoney, 1), Board{board[2]});
   EXPECT_EQ(client_.entries_around(a, kMoney, 3), board);

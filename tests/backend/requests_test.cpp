@@ -30,6 +30,8 @@ TEST_F(Requests, ABadOneGetsAReasonAndChangesNothing) {
       {"/v1/login", R"({"nickname": "a", "password": 1})", 400},
       {"/v1/statistics/top", R"({"statistic": "money", "skip": -1, "limit": 1})", 400},
       {"/v1/statistics/top", R"({"statistic": "money", "skip": 1e30, "limit": 1})", 400},
+      {"/v1/statistics/top", R"({"statistic": "money", "skip": 901, "limit": 1})", 400},
+      {"/v1/statistics/top", R"({"statistic": "money", "skip": 99900, "limit": 100})", 400},
       {"/v1/statistics/top", R"({"statistic": "money", "skip": 0, "limit": -1})", 400},
       {"/v1/statistics/around", R"({"statistic": "money", "limit": 101})", 400},
       {"/v1/statistics/update", R"({"values": {"money": 1e999}, "overwrite": true})", 400},
