@@ -54,6 +54,14 @@ void backend_own_rank(benchmark::State& state) {
   for (auto _ : state) game.embedded.entries_around(game.token, kBoard, 1);
 }
 
+/// A player who climbs to the top and falls back to the foot, each a write of its own.
+void backend_statistic_moves(benchmark::State& state) {
+  World& game = world();
+  double value = -1;
+  for (auto _ : state)
+    game.embedded.update_statistics(game.token, {{kBoard, value = value < 0 ? 2e6 : -1}}, true);
+}
+
 void server_bank_reads(benchmark::State& state) {
   World& game = world();
   for (auto _ : state) game.remote.query_bank("bank");
@@ -70,6 +78,7 @@ BENCHMARK(backend_open)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(backend_top_100)->Unit(benchmark::kMillisecond);
 BENCHMARK(backend_top_100_from)->Arg(backend::Leaderboards::kDeepestSkip)->Unit(benchmark::kMillisecond);
 BENCHMARK(backend_own_rank)->Unit(benchmark::kMillisecond);
+BENCHMARK(backend_statistic_moves)->Unit(benchmark::kMillisecond);
 BENCHMARK(server_bank_reads)->Unit(benchmark::kMillisecond)->Threads(8)->UseRealTime();
 BENCHMARK(server_bank_increments)->Unit(benchmark::kMillisecond)->Threads(8)->UseRealTime();
 

@@ -101,6 +101,8 @@ Statement::Statement(sqlite3* connection, const char* sql) : statement_(nullptr,
   statement_.reset(prepared);
 }
 
+Statement::Statement(sqlite3_stmt* kept) : statement_(kept, sqlite3_reset) {}
+
 void Statement::bind(int index, std::int64_t value) {
   checked(sqlite3_bind_int64(statement_.get(), index, value));
 }
@@ -175,6 +177,17 @@ sqlite3* Database::take_reader() {
   sqlite3* reader = idle_readers_.back();
   idle_readers_.pop_back();
   return reader;
+}
+
+sqlite3_stmt* Database::kept_statement(sqlite3* connection, const char* sql) {
+  const std::lock_guard lock(kept_turn_);
+  auto& kept = kept_.try_emplace({connection, sql}, nullptr, sqlite3_finalize).first->second;
+  if (!kept) {
+    sqlite3_stmt* prepared = nullptr;
+    checked(sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr));
+    kept.reset(prepared);
+  }
+  return kept.get();
 }
 
 void Database::give_back(sqlite3* reader) {

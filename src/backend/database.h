@@ -3,10 +3,12 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -18,6 +20,8 @@ namespace backend {
 class Statement {
  public:
   Statement(sqlite3* connection, const char* sql);
+  /// One prepared before and kept, which is reset rather than finalised when done with.
+  explicit Statement(sqlite3_stmt* kept);
 
   void bind(int index, int value) { bind(index, std::int64_t{value}); }
   void bind(int index, std::int64_t value);
@@ -59,6 +63,9 @@ class Database {
   /// batch is on disk, and throws if it could not be stored.
   void leave_batch(std::unique_lock<std::mutex>& turn, bool wait);
 
+  /// The connection's statement for that SQL, a constant, prepared at its first use.
+  sqlite3_stmt* kept_statement(sqlite3* connection, const char* sql);
+
   /// A reader that no transaction is using, waiting for one if need be; null for ":memory:".
   sqlite3* take_reader();
   void give_back(sqlite3* reader);
@@ -76,6 +83,9 @@ class Database {
   std::uint64_t batch_ = 0;    ///< The batch open, or the last one.
   std::uint64_t durable_ = 0;  ///< The last batch that is on disk, or that failed.
   std::uint64_t failed_ = 0;   ///< The last batch that could not be stored.
+  std::mutex kept_turn_;
+  /// Finalised before the connections close.
+  std::map<std::pair<sqlite3*, const char*>, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> kept_;
 };
 
 /// One thread's turn at the database. What it writes is on disk after commit(), and undone without it.
@@ -89,6 +99,16 @@ class Transaction {
   template <typename... Parameters>
   Statement query(const char* sql, const Parameters&... parameters) {
     Statement statement(connection_, sql);
+    int index = 0;
+    (statement.bind(++index, parameters), ...);
+    return statement;
+  }
+
+  /// The same for SQL, a constant, that runs so often that its preparing would cost more than its running.
+  /// Each is used by one Statement at a time.
+  template <typename... Parameters>
+  Statement kept(const char* sql, const Parameters&... parameters) {
+    Statement statement(database_.kept_statement(connection_, sql));
     int index = 0;
     (statement.bind(++index, parameters), ...);
     return statement;
