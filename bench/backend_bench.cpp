@@ -16,9 +16,12 @@ namespace {
 using bench::CrowdedFile;
 using bench::kBoard;
 
-/// That file embedded and served, and a player in last place, the dearest rank to find.
+/// That file embedded and served, a player in last place and one in the middle of the board.
 struct World {
-  World() { embedded.update_statistics(token, {{kBoard, -1}}); }
+  World() {
+    embedded.update_statistics(token, {{kBoard, -1}});
+    embedded.update_statistics(middle, {{kBoard, 500'000.5}});
+  }
 
   CrowdedFile file;
   backend::Backend served{{file.path}};
@@ -26,6 +29,7 @@ struct World {
   online::CloudClient embedded{online::embedded_transport({file.path})};
   online::CloudClient remote{online::http_transport("http://127.0.0.1:" + std::to_string(server.port()))};
   const std::string token = embedded.register_user("last", "secret", {2000, 1, 1}).token;
+  const std::string middle = embedded.register_user("middle", "secret", {2000, 1, 1}).token;
 };
 
 World& world() {
@@ -54,6 +58,11 @@ void backend_own_rank(benchmark::State& state) {
   for (auto _ : state) game.embedded.entries_around(game.token, kBoard, 1);
 }
 
+void backend_own_rank_in_the_middle(benchmark::State& state) {
+  World& game = world();
+  for (auto _ : state) game.embedded.entries_around(game.middle, kBoard, 1);
+}
+
 /// A player who climbs to the top and falls back to the foot, each a write of its own.
 void backend_statistic_moves(benchmark::State& state) {
   World& game = world();
@@ -78,6 +87,7 @@ BENCHMARK(backend_open)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(backend_top_100)->Unit(benchmark::kMillisecond);
 BENCHMARK(backend_top_100_from)->Arg(backend::Leaderboards::kDeepestSkip)->Unit(benchmark::kMillisecond);
 BENCHMARK(backend_own_rank)->Unit(benchmark::kMillisecond);
+BENCHMARK(backend_own_rank_in_the_middle)->Unit(benchmark::kMillisecond);
 BENCHMARK(backend_statistic_moves)->Unit(benchmark::kMillisecond);
 BENCHMARK(server_bank_reads)->Unit(benchmark::kMillisecond)->Threads(8)->UseRealTime();
 BENCHMARK(server_bank_increments)->Unit(benchmark::kMillisecond)->Threads(8)->UseRealTime();
