@@ -1,4 +1,4 @@
-// The backend with 100,000 users. Goals: the top 100 in 5 ms, a player's own rank in 20 ms.
+// The backend with 100,000 users. Goals: the top 100 in 5 ms, a player's own rank about as quickly.
 
 #include <benchmark/benchmark.h>
 
@@ -6,6 +6,7 @@
 
 #include "backend/backend.h"
 #include "backend/http_server.h"
+#include "backend/leaderboards.h"
 #include "crowded_file.h"
 #include "platform/online/cloud_client.h"
 #include "settings.h"
@@ -15,9 +16,12 @@ namespace {
 using bench::CrowdedFile;
 using bench::kBoard;
 
-/// That file embedded and served, and a player in last place, the dearest rank to find.
+/// That file embedded and served, a player in last place and one in the middle of the board.
 struct World {
-  World() { embedded.update_statistics(token, {{kBoard, -1}}); }
+  World() {
+    embedded.update_statistics(token, {{kBoard, -1}});
+    embedded.update_statistics(middle, {{kBoard, 500'000.5}});
+  }
 
   CrowdedFile file;
   backend::Backend served{{file.path}};
@@ -25,6 +29,7 @@ struct World {
   online::CloudClient embedded{online::embedded_transport({file.path})};
   online::CloudClient remote{online::http_transport("http://127.0.0.1:" + std::to_string(server.port()))};
   const std::string token = embedded.register_user("last", "secret", {2000, 1, 1}).token;
+  const std::string middle = embedded.register_user("middle", "secret", {2000, 1, 1}).token;
 };
 
 World& world() {
@@ -42,9 +47,28 @@ void backend_top_100(benchmark::State& state) {
   for (auto _ : state) game.embedded.top_entries(kBoard, 0, 100);
 }
 
+/// The last page that a board's reader may ask for.
+void backend_top_100_from(benchmark::State& state) {
+  World& game = world();
+  for (auto _ : state) game.embedded.top_entries(kBoard, static_cast<int>(state.range(0)), 100);
+}
+
 void backend_own_rank(benchmark::State& state) {
   World& game = world();
   for (auto _ : state) game.embedded.entries_around(game.token, kBoard, 1);
+}
+
+void backend_own_rank_in_the_middle(benchmark::State& state) {
+  World& game = world();
+  for (auto _ : state) game.embedded.entries_around(game.middle, kBoard, 1);
+}
+
+/// A player who climbs to the top and falls back to the foot, each a write of its own.
+void backend_statistic_moves(benchmark::State& state) {
+  World& game = world();
+  double value = -1;
+  for (auto _ : state)
+    game.embedded.update_statistics(game.token, {{kBoard, value = value < 0 ? 2e6 : -1}}, true);
 }
 
 void server_bank_reads(benchmark::State& state) {
@@ -61,7 +85,10 @@ void server_bank_increments(benchmark::State& state) {
 
 BENCHMARK(backend_open)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(backend_top_100)->Unit(benchmark::kMillisecond);
+BENCHMARK(backend_top_100_from)->Arg(backend::Leaderboards::kDeepestSkip)->Unit(benchmark::kMillisecond);
 BENCHMARK(backend_own_rank)->Unit(benchmark::kMillisecond);
+BENCHMARK(backend_own_rank_in_the_middle)->Unit(benchmark::kMillisecond);
+BENCHMARK(backend_statistic_moves)->Unit(benchmark::kMillisecond);
 BENCHMARK(server_bank_reads)->Unit(benchmark::kMillisecond)->Threads(8)->UseRealTime();
 BENCHMARK(server_bank_increments)->Unit(benchmark::kMillisecond)->Threads(8)->UseRealTime();
 

@@ -19,7 +19,10 @@ struct CrowdedFile {
     backend::Transaction transaction(database, backend::Transaction::kWrite);
     transaction.run(
         "WITH RECURSIVE counter(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM counter WHERE n < ?) "
-        "INSERT INTO users SELECT n, '玩家' || n, '玩家' || n, '', 2000, 1, 1, '' FROM counter",
+        "INSERT INTO users (id, nickname, username, nickname_key, username_key, birth_year, birth_month, "
+        "birth_day, password_hash) SELECT n, '玩家' || n, '玩家' || n, '玩家' || n, '玩家' || n, 2000, 1, 1, "
+        "'' "
+        "FROM counter",
         kUsers);
     transaction.run("INSERT INTO statistics SELECT ?, id, id * 7919 % 1000003 FROM users", kBoard);
     transaction.commit();

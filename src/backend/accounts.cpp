@@ -21,10 +21,12 @@ double now() {
 
 Refusal wrong_login() { return {kWrongNameOrPassword, "wrong name or password"}; }
 
-/// Nicknames and usernames are one pool of names, so that nobody appears on a board as another.
+/// Nicknames and usernames are one pool of names, so that nobody appears on a board as another. They are
+/// compared in their normal form, which names kept before they were normalised have beside them.
 void check_name_is_free(Transaction& transaction, const std::string& name, int for_user) {
   if (transaction
-          .query("SELECT 1 FROM users WHERE (nickname = ?1 OR username = ?1) AND id <> ?2", name, for_user)
+          .query("SELECT 1 FROM users WHERE (nickname_key = ?1 OR username_key = ?1) AND id <> ?2", name,
+                 for_user)
           .next())
     throw Refusal(kNameTaken, "that name is taken");
 }
@@ -47,8 +49,8 @@ Login open_session(Transaction& transaction, int user) {
 int insert_user(Transaction& transaction, const std::string& nickname, const std::string& password_hash,
                 Date born) {
   Statement row = transaction.query(
-      "INSERT INTO users (nickname, username, password_hash, birth_year, birth_month, birth_day) "
-      "VALUES (?1, ?1, ?2, ?3, ?4, ?5) RETURNING id",
+      "INSERT INTO users (nickname, username, nickname_key, username_key, password_hash, birth_year, "
+      "birth_month, birth_day) VALUES (?1, ?1, ?1, ?1, ?2, ?3, ?4, ?5) RETURNING id",
       nickname, password_hash, born.year, born.month, born.day);
   row.next();
   return row.integer(0);
@@ -71,24 +73,26 @@ void Accounts::finish_opening() {
 
 Login Accounts::register_user(const std::string& nickname, const std::string& password, Date birth_date,
                               const std::string& address) {
-  check_name(nickname);
+  const std::string name = checked_name(nickname);
   check_password(password);
   check_birth_date(birth_date);
   registrations_.count(address);
   const std::string hash = hash_password(password, hash_cost_);  // Slow, so not in the transaction.
 
   Transaction transaction(database_, Transaction::kWrite);
-  check_name_is_free(transaction, nickname, kNobody);
-  return open_session(transaction, insert_user(transaction, nickname, hash, birth_date));
+  check_name_is_free(transaction, name, kNobody);
+  return open_session(transaction, insert_user(transaction, name, hash, birth_date));
 }
 
 Login Accounts::log_in(const std::string& nickname, const std::string& password) {
-  throttle_.count_attempt(nickname);
-  const auto [user, hash] = credentials_of(nickname);
+  // One account, however its name is written, has one count of wrong passwords.
+  const std::string name = normal_form(nickname);
+  throttle_.count_attempt(name);
+  const auto [user, hash] = credentials_of(nickname, name);
   // An unknown name is checked against a decoy, so that the time taken doesn't tell which names exist.
   const bool matches = password_matches(hash, password);
   if (user == kNobody || !matches) throw wrong_login();
-  throttle_.forgive(nickname);
+  throttle_.forgive(name);
 
   Transaction transaction(database_, Transaction::kWrite);
   return open_session(transaction, user);
@@ -136,9 +140,9 @@ void Accounts::save_keys(int user, const std::map<std::string, std::string>& key
   Transaction transaction(database_, Transaction::kWrite);
   for (const auto& [key, value] : keys) {
     if (key == "username") {
-      check_name(value);
-      check_name_is_free(transaction, value, user);
-      transaction.run("UPDATE users SET username = ? WHERE id = ?", value, user);
+      const std::string name = checked_name(value);
+      check_name_is_free(transaction, name, user);
+      transaction.run("UPDATE users SET username = ?1, username_key = ?1 WHERE id = ?2", name, user);
     } else if (key == "avatar") {
       check_avatar(value);
       transaction.run("UPDATE users SET avatar = ? WHERE id = ?", value, user);
@@ -149,9 +153,13 @@ void Accounts::save_keys(int user, const std::map<std::string, std::string>& key
   transaction.commit();
 }
 
-Accounts::Credentials Accounts::credentials_of(const std::string& nickname) {
+Accounts::Credentials Accounts::credentials_of(const std::string& nickname, const std::string& name) {
   Transaction transaction(database_, Transaction::kRead);
-  Statement row = transaction.query("SELECT id, password_hash FROM users WHERE nickname = ?", nickname);
+  // A name kept as it was sent, before names were normalised, is found as it is written first.
+  Statement row = transaction.query(
+      "SELECT id, password_hash FROM users WHERE nickname = ?1 OR nickname_key = ?2 "
+      "ORDER BY nickname = ?1 DESC, id LIMIT 1",
+      nickname, name);
   if (row.next()) return {row.integer(0), row.text(1)};
   return {kNobody, decoy_hash()};
 }

@@ -57,8 +57,9 @@ class Accounts {
     std::string password_hash;
   };
 
-  /// Those of nobody, with a decoy hash, if no user has that nickname.
-  Credentials credentials_of(const std::string& nickname);
+  /// Those of the user with that nickname, written as sent or in its normal form `name`; those of
+  /// nobody, with a decoy hash, if there is none.
+  Credentials credentials_of(const std::string& nickname, const std::string& name);
   /// Made again if it could not be made, as for want of memory.
   std::string decoy_hash();
 

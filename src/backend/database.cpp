@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "backend/validation.h"
+
 namespace backend {
 namespace {
 
@@ -55,6 +57,21 @@ constexpr char kCountSessionUse[] = R"sql(
   COMMIT;
 )sql";
 
+/// Names are compared in their normal form, kept beside each, as a file from before that has it not. Its
+/// names stay as they were written, so that their players still log in with them.
+constexpr char kKeepNormalNames[] = R"sql(
+  BEGIN IMMEDIATE;
+  ALTER TABLE users ADD COLUMN nickname_key TEXT NOT NULL DEFAULT '';
+  ALTER TABLE users ADD COLUMN username_key TEXT NOT NULL DEFAULT '';
+  UPDATE users SET nickname_key = normal_form(nickname), username_key = normal_form(username);
+  COMMIT;
+)sql";
+
+constexpr char kIndexNames[] = R"sql(
+  CREATE INDEX IF NOT EXISTS users_by_nickname_key ON users (nickname_key);
+  CREATE INDEX IF NOT EXISTS users_by_username_key ON users (username_key);
+)sql";
+
 constexpr char kIndexSessions[] = R"sql(
   CREATE INDEX IF NOT EXISTS sessions_by_use ON sessions (last_used);
   CREATE INDEX IF NOT EXISTS sessions_of_user ON sessions (user, last_used);
@@ -63,6 +80,12 @@ constexpr char kIndexSessions[] = R"sql(
 int checked(int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
   throw std::runtime_error(std::string("database: ") + sqlite3_errstr(result));
+}
+
+void normal_form_of(sqlite3_context* context, int, sqlite3_value** arguments) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+  const std::string name = normal_form({text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))});
+  sqlite3_result_text64(context, name.data(), name.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 /// SQLite would create a file that everyone can read. Its journals take this one's permissions.
@@ -78,6 +101,8 @@ Statement::Statement(sqlite3* connection, const char* sql) : statement_(nullptr,
   checked(sqlite3_prepare_v2(connection, sql, -1, &prepared, nullptr));
   statement_.reset(prepared);
 }
+
+Statement::Statement(sqlite3_stmt* kept) : statement_(kept, sqlite3_reset) {}
 
 void Statement::bind(int index, std::int64_t value) {
   checked(sqlite3_bind_int64(statement_.get(), index, value));
@@ -132,6 +157,12 @@ Database::Database(const std::string& path) : writer_(nullptr, sqlite3_close) {
   run_script(kSetUp);
   if (!has_column("sessions", "last_used")) run_script(kCountSessionUse);
   run_script(kIndexSessions);
+  if (!has_column("users", "nickname_key")) {
+    checked(sqlite3_create_function_v2(writer_.get(), "normal_form", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                       nullptr, normal_form_of, nullptr, nullptr, nullptr));
+    run_script(kKeepNormalNames);
+  }
+  run_script(kIndexNames);
   if (in_memory) return;
   for (int i = 0; i < kReaders; ++i) {
     readers_.push_back(open_connection(path));
@@ -147,6 +178,17 @@ sqlite3* Database::take_reader() {
   sqlite3* reader = idle_readers_.back();
   idle_readers_.pop_back();
   return reader;
+}
+
+sqlite3_stmt* Database::kept_statement(sqlite3* connection, const char* sql) {
+  const std::lock_guard lock(kept_turn_);
+  auto& kept = kept_.try_emplace({connection, sql}, nullptr, sqlite3_finalize).first->second;
+  if (!kept) {
+    sqlite3_stmt* prepared = nullptr;
+    checked(sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr));
+    kept.reset(prepared);
+  }
+  return kept.get();
 }
 
 void Database::give_back(sqlite3* reader) {

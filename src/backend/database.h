@@ -2,10 +2,13 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -17,6 +20,8 @@ namespace backend {
 class Statement {
  public:
   Statement(sqlite3* connection, const char* sql);
+  /// One prepared before and kept, which is reset rather than finalised when done with.
+  explicit Statement(sqlite3_stmt* kept);
 
   void bind(int index, int value) { bind(index, std::int64_t{value}); }
   void bind(int index, std::int64_t value);
@@ -68,6 +73,9 @@ class Database {
   /// Commits the open batch, or with `undo` rolls it back, and tells its writers which.
   void end_batch(bool undo);
 
+  /// The connection's statement for that SQL, a constant, prepared at its first use.
+  sqlite3_stmt* kept_statement(sqlite3* connection, const char* sql);
+
   /// A reader that no transaction is using, waiting for one if need be; null for ":memory:".
   sqlite3* take_reader();
   void give_back(sqlite3* reader);
@@ -81,6 +89,9 @@ class Database {
   std::condition_variable stored_;
   std::atomic<int> writers_waiting_ = 0;
   std::shared_ptr<Batch> batch_;  ///< The batch open, if any.
+  std::mutex kept_turn_;
+  /// Finalised before the connections close.
+  std::map<std::pair<sqlite3*, const char*>, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> kept_;
 };
 
 /// One thread's turn at the database. What it writes is on disk after commit(), and undone without it.
@@ -95,6 +106,16 @@ class Transaction {
   template <typename... Parameters>
   Statement query(const char* sql, const Parameters&... parameters) {
     Statement statement(connection_, sql);
+    int index = 0;
+    (statement.bind(++index, parameters), ...);
+    return statement;
+  }
+
+  /// The same for SQL, a constant, that runs so often that its preparing would cost more than its running.
+  /// Each is used by one Statement at a time.
+  template <typename... Parameters>
+  Statement kept(const char* sql, const Parameters&... parameters) {
+    Statement statement(database_.kept_statement(connection_, sql));
     int index = 0;
     (statement.bind(++index, parameters), ...);
     return statement;

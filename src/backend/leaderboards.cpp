@@ -1,7 +1,10 @@
 #include "backend/leaderboards.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "backend/refusal.h"
 #include "backend/validation.h"
@@ -9,51 +12,258 @@
 namespace backend {
 namespace {
 
+/// The rows of a stretch of the board, after a rebuild or a split. SQLite counts the rows of a range one by
+/// one, so a player's rank is counted as the stretches ahead, each with its rows kept, and the rows ahead
+/// in the player's own stretch: some hundreds of rows at 100,000 players, not all of them.
+constexpr int kStretch = 256;
+
+/// Kept from the board's rows, and so made again at each start. The value is kept negated, `lead`, so that
+/// the board's order, the higher value first and of equals the older account, is the key's own.
+constexpr const char* kKeepStretches[] = {"DROP TABLE IF EXISTS board_stretches", R"sql(
+  CREATE TABLE board_stretches (
+    name  TEXT NOT NULL,
+    lead  REAL NOT NULL,
+    user  INTEGER NOT NULL,
+    count INTEGER NOT NULL,
+    PRIMARY KEY (name, lead, user)) WITHOUT ROWID)sql"};
+
 void check_limit(int limit) {
   if (limit < 1 || limit > 100) throw Refusal(kBadRequest, "limit is 1 to 100");
 }
 
+/// A place on a board, in its order. A stretch is named by the place where it starts, and holds the rows
+/// from there to the next stretch's start.
+struct Place {
+  double value = 0;
+  int user = 0;
+  int count = 1;  ///< A stretch's rows.
+};
+
+enum class Way { kDown, kUp };
+
+/// Of a walk from a place: those of its value, ordered by user, then the other values, each with its
+/// equals in order. By the way taken, and whether it takes the place itself.
+struct Walk {
+  const char* equals;
+  const char* beyond;
+};
+
+constexpr Walk kWalks[2][2] = {
+    {{"SELECT value, user FROM statistics WHERE name = ?1 AND value = ?2 AND user > ?3 ORDER BY user LIMIT "
+      "?4",
+      "SELECT value, user FROM statistics WHERE name = ?1 AND value < ?2 ORDER BY value DESC, user LIMIT ?3"},
+     {"SELECT value, user FROM statistics WHERE name = ?1 AND value = ?2 AND user >= ?3 ORDER BY user LIMIT "
+      "?4",
+      "SELECT value, user FROM statistics WHERE name = ?1 AND value < ?2 ORDER BY value DESC, user LIMIT "
+      "?3"}},
+    {{"SELECT value, user FROM statistics WHERE name = ?1 AND value = ?2 AND user < ?3 "
+      "ORDER BY user DESC LIMIT ?4",
+      "SELECT value, user FROM statistics WHERE name = ?1 AND value > ?2 ORDER BY value, user DESC LIMIT ?3"},
+     {"SELECT value, user FROM statistics WHERE name = ?1 AND value = ?2 AND user <= ?3 "
+      "ORDER BY user DESC LIMIT ?4",
+      "SELECT value, user FROM statistics WHERE name = ?1 AND value > ?2 ORDER BY value, user DESC LIMIT "
+      "?3"}},
+};
+
+/// Up to `most` places of the board's rows, from `from` down or up the board, nearest first.
+std::vector<Place> walk(Transaction& transaction, const std::string& statistic, Place from, Way way,
+                        bool including, int most) {
+  const Walk& sql = kWalks[way == Way::kUp][including];
+  std::vector<Place> places;
+  const auto read = [&](Statement row) {
+    while (row.next()) places.push_back({row.real(0), row.integer(1)});
+  };
+  read(transaction.kept(sql.equals, statistic, from.value, from.user, most));
+  const int left = most - static_cast<int>(places.size());
+  if (left > 0) read(transaction.kept(sql.beyond, statistic, from.value, left));
+  return places;
+}
+
+enum Neighbour { kHolding, kBefore, kAfter };
+
+/// Of a place: the stretch that holds it, the last that starts before it, or the first that starts after it.
+constexpr const char* kStretchNear[] = {
+    "SELECT lead, user, count FROM board_stretches WHERE name = ?1 AND (lead, user) <= (?2, ?3) "
+    "ORDER BY lead DESC, user DESC LIMIT 1",
+    "SELECT lead, user, count FROM board_stretches WHERE name = ?1 AND (lead, user) < (?2, ?3) "
+    "ORDER BY lead DESC, user DESC LIMIT 1",
+    "SELECT lead, user, count FROM board_stretches WHERE name = ?1 AND (lead, user) > (?2, ?3) "
+    "ORDER BY lead, user LIMIT 1",
+};
+
+std::optional<Place> stretch_near(Transaction& transaction, const std::string& statistic, Place place,
+                                  Neighbour neighbour) {
+  Statement row = transaction.kept(kStretchNear[neighbour], statistic, -place.value, place.user);
+  if (!row.next()) return std::nullopt;
+  return Place{-row.real(0), row.integer(1), row.integer(2)};
+}
+
+void set_stretch(Transaction& transaction, const std::string& statistic, Place stretch) {
+  transaction
+      .kept(
+          "INSERT INTO board_stretches (name, lead, user, count) VALUES (?1, ?2, ?3, ?4) "
+          "ON CONFLICT DO UPDATE SET count = ?4",
+          statistic, -stretch.value, stretch.user, stretch.count)
+      .next();
+}
+
+void drop_stretch(Transaction& transaction, const std::string& statistic, Place stretch) {
+  transaction
+      .kept("DELETE FROM board_stretches WHERE name = ? AND lead = ? AND user = ?", statistic, -stretch.value,
+            stretch.user)
+      .next();
+}
+
+/// Cuts a stretch that has grown to more than twice its size in two at its middle row.
+void split_if_long(Transaction& transaction, const std::string& statistic, Place stretch) {
+  if (stretch.count <= 2 * kStretch) return;
+  const int first_half = stretch.count / 2;
+  Place middle = walk(transaction, statistic, stretch, Way::kDown, true, first_half + 1).back();
+  middle.count = stretch.count - first_half;
+  stretch.count = first_half;
+  set_stretch(transaction, statistic, stretch);
+  set_stretch(transaction, statistic, middle);
+}
+
+/// Counts a row in or out of the stretch that holds a place; that stretch, or none if there is none.
+std::optional<Place> count_in(Transaction& transaction, const std::string& statistic, Place place,
+                              int change) {
+  Statement row = transaction.kept(
+      "UPDATE board_stretches SET count = count + ?4 WHERE name = ?1 AND (lead, user) = "
+      "(SELECT lead, user FROM board_stretches WHERE name = ?1 AND (lead, user) <= (?2, ?3) "
+      "ORDER BY lead DESC, user DESC LIMIT 1) RETURNING lead, user, count",
+      statistic, -place.value, place.user, change);
+  if (!row.next()) return std::nullopt;
+  return Place{-row.real(0), row.integer(1), row.integer(2)};
+}
+
+/// Counts a row that has come to a place.
+void add(Transaction& transaction, const std::string& statistic, Place place) {
+  std::optional<Place> stretch = count_in(transaction, statistic, place, 1);
+  if (!stretch) {
+    // Ahead of every stretch, so the first one starts here now; or the board's first row.
+    const std::optional<Place> first = stretch_near(transaction, statistic, place, kAfter);
+    if (first) drop_stretch(transaction, statistic, *first);
+    stretch = Place{place.value, place.user, (first ? first->count : 0) + 1};
+    set_stretch(transaction, statistic, *stretch);
+  }
+  split_if_long(transaction, statistic, *stretch);
+}
+
+/// Counts a row that has left a place, and joins a short stretch to its neighbour if they fit in one.
+void remove(Transaction& transaction, const std::string& statistic, Place place) {
+  const std::optional<Place> stretch = count_in(transaction, statistic, place, -1);
+  if (!stretch || stretch->count >= kStretch / 4) return;
+  const auto fits = [&](const std::optional<Place>& other) {
+    return other && other->count + stretch->count <= 2 * kStretch;
+  };
+  if (const std::optional<Place> before = stretch_near(transaction, statistic, *stretch, kBefore); before) {
+    if (!fits(before)) return;
+    drop_stretch(transaction, statistic, *stretch);
+    return set_stretch(transaction, statistic, {before->value, before->user, before->count + stretch->count});
+  }
+  // The first stretch keeps its start, which no row is ahead of.
+  const std::optional<Place> after = stretch_near(transaction, statistic, *stretch, kAfter);
+  if (fits(after)) {
+    drop_stretch(transaction, statistic, *after);
+    set_stretch(transaction, statistic, {stretch->value, stretch->user, stretch->count + after->count});
+  } else if (stretch->count == 0 && !after) {
+    drop_stretch(transaction, statistic, *stretch);
+  }
+}
+
+/// Counts every row again, as a file may have been filled or edited without the stretches.
+void rebuild_stretches(Database& database) {
+  Transaction transaction(database, Transaction::kWrite);
+  for (const char* step : kKeepStretches) transaction.run(step);
+  std::vector<std::pair<std::string, Place>> stretches;
+  Statement row =
+      transaction.query("SELECT name, value, user FROM statistics ORDER BY name, value DESC, user");
+  while (row.next()) {
+    std::string statistic = row.text(0);
+    if (stretches.empty() || stretches.back().first != statistic || stretches.back().second.count == kStretch)
+      stretches.push_back({std::move(statistic), {row.real(1), row.integer(2), 0}});
+    ++stretches.back().second.count;
+  }
+  for (const auto& [statistic, stretch] : stretches) set_stretch(transaction, statistic, stretch);
+  transaction.commit();
+}
+
+/// The user's place, if they are on the board.
+std::optional<Place> place_of(Transaction& transaction, int user, const std::string& statistic) {
+  Statement row =
+      transaction.kept("SELECT value FROM statistics WHERE name = ? AND user = ?", statistic, user);
+  if (!row.next()) return std::nullopt;
+  return Place{row.real(0), user};
+}
+
+/// How many rows are ahead of a place.
+int rank_of(Transaction& transaction, const std::string& statistic, Place place) {
+  constexpr Place kTop{std::numeric_limits<double>::infinity(), 0};  // Should a file have lost its stretches.
+  const Place stretch = stretch_near(transaction, statistic, place, kHolding).value_or(kTop);
+  // The last count is multiplied, not bounded by value, so that it seeks the player's value among the
+  // index's equals rather than reading every row below the stretch's start.
+  Statement ahead = transaction.kept(R"sql(
+      SELECT (SELECT total(count) FROM board_stretches WHERE name = ?1 AND (lead, user) < (-?2, ?3)) +
+             (SELECT count(*) FROM statistics
+              WHERE name = ?1 AND value = ?2 AND user >= ?3 AND (value > ?4 OR user < ?5)) +
+             (SELECT count(*) FROM statistics WHERE name = ?1 AND value < ?2 AND value > ?4) +
+             (?4 < ?2) * (SELECT count(*) FROM statistics WHERE name = ?1 AND value = ?4 AND user < ?5))sql",
+                                     statistic, stretch.value, stretch.user, place.value, place.user);
+  ahead.next();
+  return static_cast<int>(ahead.real(0));
+}
+
+std::vector<Entry> entries_of(Transaction& transaction, const std::vector<Place>& places, int first_rank) {
+  std::vector<Entry> entries;
+  int rank = first_rank;
+  for (const Place& place : places) {
+    Statement row = transaction.kept("SELECT username FROM users WHERE id = ?", place.user);
+    if (row.next()) entries.push_back({rank, place.value, row.text(0)});
+    ++rank;
+  }
+  return entries;
+}
+
 std::vector<Entry> page(Transaction& transaction, const std::string& statistic, int skip, int limit) {
   // The page is cut from the index before the join, so that skipped rows cost no look-up of a user.
-  Statement row = transaction.query(R"sql(
+  Statement row = transaction.kept(R"sql(
       SELECT value, username
       FROM (SELECT user, value FROM statistics WHERE name = ? ORDER BY value DESC, user LIMIT ? OFFSET ?)
       JOIN users ON id = user
       ORDER BY value DESC, user)sql",
-                                    statistic, limit, skip);
+                                   statistic, limit, skip);
   std::vector<Entry> entries;
   for (int rank = skip; row.next(); ++rank) entries.push_back({rank, row.real(0), row.text(1)});
   return entries;
 }
 
-std::optional<int> rank_of(Transaction& transaction, int user, const std::string& statistic) {
-  Statement row = transaction.query(R"sql(
-      SELECT (SELECT count(*) FROM statistics WHERE name = ?1 AND value > own.value) +
-             (SELECT count(*) FROM statistics INDEXED BY ranking
-              WHERE name = ?1 AND value = own.value AND user < ?2)
-      FROM statistics AS own WHERE name = ?1 AND user = ?2)sql",
-                                    statistic, user);
-  if (!row.next()) return std::nullopt;
-  return row.integer(0);
-}
-
 }  // namespace
+
+Leaderboards::Leaderboards(Database& database) : database_(database) { rebuild_stretches(database_); }
 
 void Leaderboards::update(int user, const std::map<std::string, double>& values, bool overwrite) {
   Transaction transaction(database_, Transaction::kWrite);
   for (const auto& [statistic, value] : values) {
     check_statistic(statistic, value);
-    transaction.run(
+    const std::optional<Place> before = place_of(transaction, user, statistic);
+    Statement changed = transaction.kept(
         "INSERT INTO statistics (name, user, value) VALUES (?1, ?2, ?3) "
-        "ON CONFLICT DO UPDATE SET value = ?3 WHERE ?4 OR value < ?3",
+        "ON CONFLICT DO UPDATE SET value = ?3 WHERE ?4 OR value < ?3 RETURNING value",
         statistic, user, value, overwrite);
+    if (!changed.next()) continue;
+    const Place after{changed.real(0), user};
+    if (before && before->value == after.value) continue;
+    if (before) remove(transaction, statistic, *before);
+    add(transaction, statistic, after);
   }
   transaction.commit();
 }
 
 std::vector<Entry> Leaderboards::top(const std::string& statistic, int skip, int limit) {
   check_limit(limit);
-  if (skip < 0) throw Refusal(kBadRequest, "skip is 0 or more");
+  if (skip < 0 || skip > kDeepestSkip)
+    throw Refusal(kBadRequest, "skip is 0 to " + std::to_string(kDeepestSkip));
   Transaction transaction(database_, Transaction::kRead);
   return page(transaction, statistic, skip, limit);
 }
@@ -61,9 +271,16 @@ std::vector<Entry> Leaderboards::top(const std::string& statistic, int skip, int
 std::vector<Entry> Leaderboards::around(int user, const std::string& statistic, int limit) {
   check_limit(limit);
   Transaction transaction(database_, Transaction::kRead);
-  const std::optional<int> rank = rank_of(transaction, user, statistic);
-  if (!rank) return {};
-  return page(transaction, statistic, std::max(0, *rank - limit / 2), limit);
+  const std::optional<Place> own = place_of(transaction, user, statistic);
+  if (!own) return {};
+  // The places are found from the player's own, not counted from the top.
+  std::vector<Place> places = walk(transaction, statistic, *own, Way::kUp, false, limit / 2);
+  const int first_rank = rank_of(transaction, statistic, *own) - static_cast<int>(places.size());
+  std::ranges::reverse(places);
+  const std::vector<Place> below =
+      walk(transaction, statistic, *own, Way::kDown, true, limit - static_cast<int>(places.size()));
+  places.insert(places.end(), below.begin(), below.end());
+  return entries_of(transaction, places, first_rank);
 }
 
 }  // namespace backend

@@ -13,12 +13,17 @@ struct Entry {
   int rank = 0;
   double value = 0;
   std::string username;
+
+  bool operator==(const Entry&) const = default;
 };
 
 /// The users' statistics, each ranked from the highest value down; of equals the older account leads.
 class Leaderboards {
  public:
-  explicit Leaderboards(Database& database) : database_(database) {}
+  /// The board's screens show the top hundred; a page may start at most this far down.
+  static constexpr int kDeepestSkip = 900;
+
+  explicit Leaderboards(Database& database);
 
   /// Keeps the higher of the old and the new value, unless `overwrite` is set.
   void update(int user, const std::map<std::string, double>& values, bool overwrite);

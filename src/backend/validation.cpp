@@ -1,39 +1,43 @@
 #include "backend/validation.h"
 
+#include <utf8proc.h>
+
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <string>
-#include <utility>
 
 #include "backend/refusal.h"
 
 namespace backend {
 namespace {
 
-/// Controls, odd spaces and direction marks, with which one name could pass for another.
-constexpr std::pair<char32_t, char32_t> kInvisibleRanges[] = {
-    {0x0000, 0x001F}, {0x007F, 0x00A0}, {0x00AD, 0x00AD}, {0x2000, 0x200F}, {0x2028, 0x202F},
-    {0x205F, 0x206F}, {0x3000, 0x3000}, {0x3164, 0x3164}, {0xFEFF, 0xFEFF},
-};
-
+/// Controls, odd spaces, line breaks and what displays as nothing (joiners, direction marks, variation
+/// selectors, tags, Hangul fillers), with which one name could pass for another.
 bool is_invisible(char32_t character) {
-  return std::ranges::any_of(
-      kInvisibleRanges, [&](auto range) { return range.first <= character && character <= range.second; });
+  const auto code_point = static_cast<utf8proc_int32_t>(character);
+  switch (utf8proc_category(code_point)) {
+    case UTF8PROC_CATEGORY_CC:
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP: return true;
+    case UTF8PROC_CATEGORY_ZS: return character != U' ';
+    default: return utf8proc_get_property(code_point)->ignorable;
+  }
 }
 
+/// The code points of valid UTF-8.
 std::u32string characters_of(std::string_view utf8) {
   std::u32string characters;
-  for (const char unit : utf8) {
-    const auto byte = static_cast<unsigned char>(unit);
-    const int marker_bits = std::countl_one(byte);
-    const char32_t payload = byte & (0x7Fu >> marker_bits);
-    if (marker_bits == 1 && !characters.empty())
-      characters.back() = characters.back() << 6 | payload;
-    else
-      characters.push_back(payload);
+  auto bytes = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
+  for (auto left = static_cast<utf8proc_ssize_t>(utf8.size()); left > 0;) {
+    utf8proc_int32_t character = 0;
+    const utf8proc_ssize_t length = std::max<utf8proc_ssize_t>(utf8proc_iterate(bytes, left, &character), 1);
+    characters.push_back(static_cast<char32_t>(character));
+    bytes += length;
+    left -= length;
   }
   return characters;
 }
@@ -55,12 +59,24 @@ const Statistic* board_named(std::string_view name) {
 
 }  // namespace
 
-void check_name(std::string_view name) {
+std::string normal_form(std::string_view text) {
+  utf8proc_uint8_t* mapped = nullptr;
+  const utf8proc_ssize_t length = utf8proc_map(
+      reinterpret_cast<const utf8proc_uint8_t*>(text.data()), static_cast<utf8proc_ssize_t>(text.size()),
+      &mapped, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+  if (length < 0) return std::string(text);
+  const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owned(mapped, std::free);
+  return {reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(length)};
+}
+
+std::string checked_name(std::string_view sent) {
+  std::string name = normal_form(sent);
   const std::u32string characters = characters_of(name);
   if (characters.empty() || characters.size() > 16)
     throw Refusal(kBadNickname, "a name has 1 to 16 characters");
   if (name.starts_with(' ') || name.ends_with(' ') || std::ranges::any_of(characters, is_invisible))
     throw Refusal(kBadNickname, "a name has no invisible characters and no space at either end");
+  return name;
 }
 
 void check_password(std::string_view password) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace backend {
@@ -28,8 +29,13 @@ struct Date {
   int day = 0;
 };
 
+/// The text in canonical composition (NFC), the one form in which names are compared and kept, so that
+/// one written with a precomposed "é" and one with "e" and an accent are the same name.
+std::string normal_form(std::string_view text);
+
 // Each throws a Refusal that states its rule. Texts are valid UTF-8, having come through JSON.
-void check_name(std::string_view name);
+/// A nickname or username, returned in its normal form, in which it is checked.
+std::string checked_name(std::string_view sent);
 void check_password(std::string_view password);
 void check_birth_date(Date date);
 void check_avatar(std::string_view avatar);

@@ -57,6 +57,28 @@ TEST_P(Contract, RegistrationSaysWhatIsWrong) {
   EXPECT_FAILS(client_.log_in("a", kPassword), kWrongNameOrPassword);
 }
 
+TEST_P(Contract, NamesThatLookAlikeAreOneName) {
+  const std::string alice = "Alice", composed = "Caf\u00E9", decomposed = "Cafe\u0301";
+  const Session first = join(client_, alice);
+  for (const char* unseen : {"\u034F", "\u115F", "\u1160", "\u3164", "\uFE0F", "\uFFA0", "\U000E0041"})
+    EXPECT_FAILS(join(client_, alice + unseen), kBadNickname) << alice + unseen;
+  EXPECT_FAILS(join(client_, "\u3164"), kBadNickname);
+
+  const Session cafe = join(client_, decomposed);
+  EXPECT_EQ(cafe.user.nickname, composed) << "a name is kept in its normal form";
+  EXPECT_FAILS(join(client_, composed), kNameTaken);
+  EXPECT_FAILS(client_.save_user_keys(first.token, {{"username", decomposed}}), kNameTaken);
+  for (const std::string& written : {composed, decomposed})
+    EXPECT_EQ(client_.log_in(written, kPassword).user, cafe.user) << written;
+
+  const std::string zoe = "Zo\u00EB";
+  EXPECT_EQ(client_.save_user_keys(first.token, {{"username", "Zoe\u0308"}}).username, zoe);
+  EXPECT_FAILS(join(client_, zoe), kNameTaken);
+
+  for (int i = 0; i < 5; ++i) EXPECT_FAILS(client_.log_in(composed, "a guess"), kWrongNameOrPassword);
+  EXPECT_FAILS(client_.log_in(decomposed, kPassword), kTooManyAttempts);
+}
+
 TEST_P(Contract, ASessionEndsAfterThirtyDaysUnused) {
   using namespace std::chrono;
   const Session stale = join(client_, "a");
@@ -136,6 +158,7 @@ TEST_P(Contract, TwoClientsSeeEachOtherOnABoard) {
   const Board board{{0, 1e16, "首富"}, {1, -5, "a"}, {2, -5, "c"}};
   EXPECT_EQ(client_.top_entries(kMoney, 0, 100), board);
   EXPECT_EQ(other.top_entries(kMoney, 1, 1), Board{board[1]});
+  EXPECT_EQ(other.top_entries(kMoney, 900, 100), Board{}) << "the deepest page that may be asked for";
   EXPECT_EQ(client_.entries_around(a, kMoney, 1), Board{board[1]});
   EXPECT_EQ(other.entries_around(c, kMoney, 1), Board{board[2]});
   EXPECT_EQ(client_.entries_around(a, kMoney, 3), board);

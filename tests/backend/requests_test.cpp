@@ -52,6 +52,8 @@ TEST_F(Requests, ABadOneGetsAReasonAndChangesNothing) {
       {"/v1/login", R"({"nickname": "a", "password": 1})", 400},
       {"/v1/statistics/top", R"({"statistic": "money", "skip": -1, "limit": 1})", 400},
       {"/v1/statistics/top", R"({"statistic": "money", "skip": 1e30, "limit": 1})", 400},
+      {"/v1/statistics/top", R"({"statistic": "money", "skip": 901, "limit": 1})", 400},
+      {"/v1/statistics/top", R"({"statistic": "money", "skip": 99900, "limit": 100})", 400},
       {"/v1/statistics/top", R"({"statistic": "money", "skip": 0, "limit": -1})", 400},
       {"/v1/statistics/around", R"({"statistic": "money", "limit": 101})", 400},
       {"/v1/statistics/update", R"({"values": {"money": 1e999}, "overwrite": true})", 400},
@@ -88,6 +90,28 @@ TEST_F(Requests, AFileFromBeforeSessionsRanOutKeepsItsSessions) {
   online::CloudClient upgraded(online::embedded_transport(options_));
   EXPECT_EQ(upgraded.current_user(token_).nickname, "a");
   EXPECT_NO_THROW(join(upgraded, "b"));
+}
+
+TEST_F(Requests, NamesKeptBeforeTheyWereNormalisedStayValid) {
+  const std::string composed = "Caf\u00E9", decomposed = "Cafe\u0301";
+  const std::string older = join(client_, "b").token, newer = join(client_, "c").token;
+  {
+    Database database(database_);
+    Transaction transaction(database, Transaction::kWrite);
+    transaction.run("UPDATE users SET nickname = ?1, username = ?1 WHERE nickname = 'b'", composed);
+    transaction.run("UPDATE users SET nickname = ?1, username = ?1 WHERE nickname = 'c'", decomposed);
+    for (const char* change :
+         {"DROP INDEX users_by_nickname_key", "DROP INDEX users_by_username_key",
+          "ALTER TABLE users DROP COLUMN nickname_key", "ALTER TABLE users DROP COLUMN username_key"})
+      transaction.run(change);
+    transaction.commit();
+  }
+  online::CloudClient upgraded(online::embedded_transport(options_));
+  EXPECT_EQ(upgraded.log_in(composed, kPassword).user, upgraded.current_user(older));
+  EXPECT_EQ(upgraded.log_in(decomposed, kPassword).user, upgraded.current_user(newer));
+  EXPECT_EQ(upgraded.current_user(newer).username, decomposed);
+  for (const std::string& name : {composed, decomposed}) EXPECT_FAILS(join(upgraded, name), kNameTaken);
+  EXPECT_FAILS(upgraded.save_user_keys(token_, {{"username", decomposed}}), kNameTaken);
 }
 
 TEST_F(Requests, ALockoutRunsOut) {
