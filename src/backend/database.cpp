@@ -206,7 +206,9 @@ void Database::end_batch(bool undo) {
 }
 
 Transaction::Transaction(Database& database, Mode mode)
-    : database_(database), reader_(mode == kRead ? database.take_reader() : nullptr) {
+    : database_(database),
+      reader_(mode == kRead ? database.take_reader() : nullptr),
+      waits_(mode != kWriteAtOnce) {
   if (reader_) {
     connection_ = reader_;
     try {
@@ -257,10 +259,11 @@ void Transaction::commit() {
   if (sqlite3_get_autocommit(connection_) ||
       sqlite3_exec(connection_, "RELEASE one_write", nullptr, nullptr, nullptr) != SQLITE_OK) {
     database_.end_batch(/*undo=*/true);
-    throw std::runtime_error("database: the write could not be kept");
+    if (waits_) throw std::runtime_error("database: the write could not be kept");
+    return;
   }
   ++batch_->writes;
-  database_.leave_batch(turn_, batch_, true);
+  database_.leave_batch(turn_, batch_, waits_);
 }
 
 }  // namespace backend

@@ -86,7 +86,8 @@ class Database {
 /// One thread's turn at the database. What it writes is on disk after commit(), and undone without it.
 class Transaction {
  public:
-  /// kWriteAtOnce takes the turn to write only if no other write has it, and else none: see has_turn().
+  /// kWriteAtOnce takes the turn to write only if no other write has it, and else none: see has_turn(). Its
+  /// commit waits for no flush of other writes, and so doesn't tell whether it was kept.
   enum Mode { kRead, kWrite, kWriteAtOnce };
 
   Transaction(Database& database, Mode mode);
@@ -116,6 +117,7 @@ class Transaction {
   std::unique_lock<std::mutex> turn_;
   std::shared_ptr<Database::Batch> batch_;  ///< For a write.
   sqlite3* connection_ = nullptr;
+  const bool waits_;  ///< For its write to be flushed, and is told whether it was.
   bool left_ = false;
 };
 
