@@ -180,6 +180,8 @@ std::shared_ptr<Database::Batch> Database::join_batch() {
 
 void Database::leave_batch(std::unique_lock<std::mutex>& turn, const std::shared_ptr<Batch>& mine,
                            bool wait) {
+  // Those turned down count too, so that a stream of them, as any stranger may send, holds up no write made.
+  ++mine->writes;
   if (mine->ended) {
     // A write of its own ended it.
   } else if (sqlite3_get_autocommit(writer_.get())) {
@@ -262,7 +264,6 @@ void Transaction::commit() {
     if (waits_) throw std::runtime_error("database: the write could not be kept");
     return;
   }
-  ++batch_->writes;
   database_.leave_batch(turn_, batch_, waits_);
 }
 

@@ -55,7 +55,7 @@ class Database {
   /// Writes put on disk together, and what became of them. Each of its writers keeps it until it has been
   /// told.
   struct Batch {
-    int writes = 0;
+    int writes = 0;  ///< That have left it, kept or not.
     bool ended = false;
     bool stored = false;
   };
