@@ -10,8 +10,10 @@
 namespace backend {
 namespace {
 
+/// How long a statement waits for another program that holds the file, as an operator's change does.
+constexpr int kBusyMilliseconds = 2000;
+
 constexpr char kSetUp[] = R"sql(
-  PRAGMA busy_timeout = 2000;
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = FULL;
   PRAGMA foreign_keys = ON;
@@ -109,7 +111,6 @@ constexpr int kMostWritesInABatch = 256;  ///< So that a steady stream of writes
 constexpr int kReaders = 4;
 
 constexpr char kSetUpReader[] = R"sql(
-  PRAGMA busy_timeout = 2000;
   PRAGMA cache_size = -32000;
   PRAGMA query_only = 1;
 )sql";
@@ -120,6 +121,7 @@ Database::Connection open_connection(const std::string& path) {
       sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   Database::Connection connection(opened, sqlite3_close);
   checked(result);
+  sqlite3_busy_timeout(opened, kBusyMilliseconds);
   return connection;
 }
 
@@ -168,12 +170,16 @@ bool Database::has_column(const char* table, const char* column) {
   return row.next();
 }
 
-std::shared_ptr<Database::Batch> Database::join_batch() {
+std::shared_ptr<Database::Batch> Database::join_batch(bool at_once) {
   if (batch_) return batch_;
+  sqlite3* const writer = writer_.get();
   // A batch whose rollback failed too would leave its transaction open, and the next batch inside it.
-  if (!sqlite3_get_autocommit(writer_.get()))
-    sqlite3_exec(writer_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-  run_script("BEGIN IMMEDIATE");
+  if (!sqlite3_get_autocommit(writer)) sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (at_once) sqlite3_busy_timeout(writer, 0);
+  const int begun = sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (at_once) sqlite3_busy_timeout(writer, kBusyMilliseconds);
+  if (at_once && begun == SQLITE_BUSY) return nullptr;
+  checked(begun);
   batch_ = std::make_shared<Batch>();
   return batch_;
 }
@@ -229,8 +235,12 @@ Transaction::Transaction(Database& database, Mode mode)
     turn_ = std::unique_lock(database_.write_turn_);
     --database_.writers_waiting_;
   }
+  batch_ = database_.join_batch(mode == kWriteAtOnce);
+  if (!batch_) {
+    turn_.unlock();
+    return;
+  }
   connection_ = database_.writer_.get();
-  batch_ = database_.join_batch();
   try {
     Database::run_script(connection_, "SAVEPOINT one_write");
   } catch (...) {

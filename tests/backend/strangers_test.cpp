@@ -303,6 +303,24 @@ TEST_F(Strangers, ReadsAreAnsweredWhileEveryWriteWaitsOnTheDisk) {
   EXPECT_GE(last_used(database_, token), joined) << "a read notes the session's use once it can write";
 }
 
+TEST_F(Strangers, AReadWhoseSessionsUseIsDueWaitsForNoOtherProgramsWrite) {
+  const std::string token = join(client_, "a").token;
+  {
+    backend::Database file(database_);
+    backend::Transaction transaction(file, backend::Transaction::kWrite);
+    transaction.run("UPDATE sessions SET last_used = last_used - 2 * 86400");  // Its use is due to be noted.
+    transaction.commit();
+  }
+  const double due = last_used(database_, token);
+  std::optional<StalledWrites> stall(std::in_place, database_);  // As an operator's long change would.
+  CloudClient hurried(http_transport(server_.url(), {.time_limit = 1s}));
+  EXPECT_NO_THROW(hurried.current_user(token));
+  EXPECT_NO_THROW(hurried.entries_around(token, kMoney, 1));
+  stall.reset();
+  hurried.current_user(token);
+  EXPECT_GT(last_used(database_, token), due) << "a later read notes the use";
+}
+
 TEST_F(Strangers, OneAddressHasOnlySoManyConnections) {
   const Crowd clients = crowd(server_.url(), 80, {"127.0.0.9"});
   EXPECT_EQ(cut_among(clients, 80 - 64), 80 - 64);
