@@ -137,20 +137,8 @@ TEST_F(FullDisk, AWriteTheDiskHadNoRoomForIsNeverAnsweredDone) {
 
 TEST_F(FullDisk, ReadsAreAnsweredThoughTheirSessionsUseCannotBeNoted) {
   const std::vector<std::string> tokens = make_players(database_, 1);
-  {
-    backend::Database file(database_);
-    Transaction transaction(file, Transaction::kWrite);
-    transaction.run("UPDATE sessions SET last_used = last_used - 2 * 86400");  // Its use is due to be noted.
-    transaction.commit();
-  }
-  const auto noted = [&] {
-    backend::Database file(database_);
-    Transaction transaction(file, Transaction::kRead);
-    Statement row = transaction.query("SELECT last_used FROM sessions");
-    row.next();
-    return row.real(0);
-  };
-  const double due = noted();
+  make_use_due(database_);
+  const double due = last_used(database_, tokens[0]);
   ServerProcess server(database_);
   fill(folder_);
   CloudClient client(http_transport(server.url()));
@@ -160,7 +148,7 @@ TEST_F(FullDisk, ReadsAreAnsweredThoughTheirSessionsUseCannotBeNoted) {
   }
   std::filesystem::remove(folder_ + "/filler");
   client.current_user(tokens[0]);
-  EXPECT_GT(noted(), due) << "once the disk has room, a read notes the use";
+  EXPECT_GT(last_used(database_, tokens[0]), due) << "once the disk has room, a read notes the use";
 }
 
 /// A disk of 16 MB of its own, that takes the file system's error on demand and goes read-only.
