@@ -12,8 +12,10 @@
 namespace backend {
 namespace {
 
+/// How long a statement waits for another program that holds the file, as an operator's change does.
+constexpr int kBusyMilliseconds = 2000;
+
 constexpr char kSetUp[] = R"sql(
-  PRAGMA busy_timeout = 2000;
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = FULL;
   PRAGMA foreign_keys = ON;
@@ -134,7 +136,6 @@ constexpr int kMostWritesInABatch = 256;  ///< So that a steady stream of writes
 constexpr int kReaders = 4;
 
 constexpr char kSetUpReader[] = R"sql(
-  PRAGMA busy_timeout = 2000;
   PRAGMA cache_size = -32000;
   PRAGMA query_only = 1;
 )sql";
@@ -145,6 +146,7 @@ Database::Connection open_connection(const std::string& path) {
       sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   Database::Connection connection(opened, sqlite3_close);
   checked(result);
+  sqlite3_busy_timeout(opened, kBusyMilliseconds);
   return connection;
 }
 
@@ -210,18 +212,24 @@ bool Database::has_column(const char* table, const char* column) {
   return row.next();
 }
 
-std::shared_ptr<Database::Batch> Database::join_batch() {
+std::shared_ptr<Database::Batch> Database::join_batch(bool at_once) {
   if (batch_) return batch_;
+  sqlite3* const writer = writer_.get();
   // A batch whose rollback failed too would leave its transaction open, and the next batch inside it.
-  if (!sqlite3_get_autocommit(writer_.get()))
-    sqlite3_exec(writer_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-  run_script("BEGIN IMMEDIATE");
+  if (!sqlite3_get_autocommit(writer)) sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (at_once) sqlite3_busy_timeout(writer, 0);
+  const int begun = sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (at_once) sqlite3_busy_timeout(writer, kBusyMilliseconds);
+  if (at_once && begun == SQLITE_BUSY) return nullptr;
+  checked(begun);
   batch_ = std::make_shared<Batch>();
   return batch_;
 }
 
 void Database::leave_batch(std::unique_lock<std::mutex>& turn, const std::shared_ptr<Batch>& mine,
                            bool wait) {
+  // Those turned down count too, so that a stream of them, as any stranger may send, holds up no write made.
+  ++mine->writes;
   if (mine->ended) {
     // A write of its own ended it.
   } else if (sqlite3_get_autocommit(writer_.get())) {
@@ -248,7 +256,9 @@ void Database::end_batch(bool undo) {
 }
 
 Transaction::Transaction(Database& database, Mode mode)
-    : database_(database), reader_(mode == kRead ? database.take_reader() : nullptr) {
+    : database_(database),
+      reader_(mode == kRead ? database.take_reader() : nullptr),
+      waits_(mode != kWriteAtOnce) {
   if (reader_) {
     connection_ = reader_;
     try {
@@ -267,8 +277,12 @@ Transaction::Transaction(Database& database, Mode mode)
     turn_ = std::unique_lock(database_.write_turn_);
     --database_.writers_waiting_;
   }
+  batch_ = database_.join_batch(mode == kWriteAtOnce);
+  if (!batch_) {
+    turn_.unlock();
+    return;
+  }
   connection_ = database_.writer_.get();
-  batch_ = database_.join_batch();
   try {
     Database::run_script(connection_, "SAVEPOINT one_write");
   } catch (...) {
@@ -299,10 +313,10 @@ void Transaction::commit() {
   if (sqlite3_get_autocommit(connection_) ||
       sqlite3_exec(connection_, "RELEASE one_write", nullptr, nullptr, nullptr) != SQLITE_OK) {
     database_.end_batch(/*undo=*/true);
-    throw std::runtime_error("database: the write could not be kept");
+    if (waits_) throw std::runtime_error("database: the write could not be kept");
+    return;
   }
-  ++batch_->writes;
-  database_.leave_batch(turn_, batch_, true);
+  database_.leave_batch(turn_, batch_, waits_);
 }
 
 }  // namespace backend

@@ -60,13 +60,14 @@ class Database {
   /// Writes put on disk together, and what became of them. Each of its writers keeps it until it has been
   /// told.
   struct Batch {
-    int writes = 0;
+    int writes = 0;  ///< That have left it, kept or not.
     bool ended = false;
     bool stored = false;
   };
 
-  /// Opens a batch of writes if none is open, and returns the one open.
-  std::shared_ptr<Batch> join_batch();
+  /// Opens a batch of writes if none is open, and returns the one open; `at_once`, null rather than wait for
+  /// another program that holds the file.
+  std::shared_ptr<Batch> join_batch(bool at_once);
   /// Puts the batch on disk unless another write is waiting to join it. With `wait`, returns only once the
   /// batch has ended, and throws unless it was stored.
   void leave_batch(std::unique_lock<std::mutex>& turn, const std::shared_ptr<Batch>& mine, bool wait);
@@ -97,7 +98,9 @@ class Database {
 /// One thread's turn at the database. What it writes is on disk after commit(), and undone without it.
 class Transaction {
  public:
-  /// kWriteAtOnce takes the turn to write only if no other write has it, and else none: see has_turn().
+  /// kWriteAtOnce takes the turn to write only if no other write has it, nor another program the file, and
+  /// else none: see has_turn(). Its commit waits for no flush of other writes, and so doesn't tell whether it
+  /// was kept.
   enum Mode { kRead, kWrite, kWriteAtOnce };
 
   Transaction(Database& database, Mode mode);
@@ -128,7 +131,8 @@ class Transaction {
 
   void commit();
 
-  /// Whether it may be used: always, unless it was to write at once and another write had the turn.
+  /// Whether it may be used: always, unless it was to write at once and another write had the turn, or
+  /// another program the file.
   bool has_turn() const { return connection_ != nullptr; }
 
  private:
@@ -137,6 +141,7 @@ class Transaction {
   std::unique_lock<std::mutex> turn_;
   std::shared_ptr<Database::Batch> batch_;  ///< For a write.
   sqlite3* connection_ = nullptr;
+  const bool waits_;  ///< For its write to be flushed, and is told whether it was.
   bool left_ = false;
 };
 

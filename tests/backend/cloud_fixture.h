@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "backend/database.h"
+#include "backend/secrets.h"
 #include "platform/online/cloud_client.h"
 #include "settings.h"
 
@@ -29,6 +31,23 @@ inline void deposit(online::CloudClient& client, const std::string& token, doubl
 }
 
 inline double pool(online::CloudClient& client) { return client.query_bank("bank").at(0).Money2; }
+
+/// When the session was last used, as the server wrote it down, in seconds since 1970; 0 if it has ended.
+inline double last_used(const std::string& database, const std::string& token) {
+  backend::Database file(database);
+  backend::Transaction transaction(file, backend::Transaction::kRead);
+  auto row =
+      transaction.query("SELECT last_used FROM sessions WHERE token_hash = ?", backend::hash_token(token));
+  return row.next() ? row.real(0) : 0;
+}
+
+/// Makes the use of every session in the file due to be noted again.
+inline void make_use_due(const std::string& database) {
+  backend::Database file(database);
+  backend::Transaction transaction(file, backend::Transaction::kWrite);
+  transaction.run("UPDATE sessions SET last_used = last_used - 2 * 86400");
+  transaction.commit();
+}
 
 /// A test with a folder of its own for a database.
 class CloudFixture : public testing::Test {

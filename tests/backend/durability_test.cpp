@@ -135,6 +135,22 @@ TEST_F(FullDisk, AWriteTheDiskHadNoRoomForIsNeverAnsweredDone) {
   }
 }
 
+TEST_F(FullDisk, ReadsAreAnsweredThoughTheirSessionsUseCannotBeNoted) {
+  const std::vector<std::string> tokens = make_players(database_, 1);
+  make_use_due(database_);
+  const double due = last_used(database_, tokens[0]);
+  ServerProcess server(database_);
+  fill(folder_);
+  CloudClient client(http_transport(server.url()));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NO_THROW(client.current_user(tokens[0])) << i;
+    EXPECT_NO_THROW(client.entries_around(tokens[0], kMoney, 5)) << i;
+  }
+  std::filesystem::remove(folder_ + "/filler");
+  client.current_user(tokens[0]);
+  EXPECT_GT(last_used(database_, tokens[0]), due) << "once the disk has room, a read notes the use";
+}
+
 /// A disk of 16 MB of its own, that takes the file system's error on demand and goes read-only.
 class FailingDisk : public CloudFixture {
  protected:
@@ -336,6 +352,43 @@ TEST_F(Batches, AWriteThatFailsHalfWayTakesItsWholeBatchAndNoOther) {
   ASSERT_TRUE(counter.next());
   EXPECT_LT(done, kWriters * kWrites);
   EXPECT_EQ(counter.integer(0), done) << "each write answered as done is kept, and no other";
+}
+
+TEST_F(Batches, AStreamOfTurnedDownWritesHoldsUpNoWriteThatWasMade) {
+  constexpr int kRefusers = 16;
+  constexpr int kRefusals = 4000;  // Each, and far more than a batch holds.
+  backend::Database database(database_);
+  {
+    Transaction setup(database, Transaction::kWrite);
+    setup.run("CREATE TABLE counter (n INTEGER NOT NULL)");
+    setup.run("INSERT INTO counter VALUES (0)");
+    setup.commit();
+  }
+  std::atomic<bool> kept = false;
+  std::atomic<int> refusals = 0;
+  {
+    // Each takes the turn and writes, and is then turned down, as a request that fails a check half-way.
+    std::vector<std::jthread> refusers;
+    for (int i = 0; i < kRefusers; ++i)
+      refusers.emplace_back([&] {
+        for (int write = 0; write < kRefusals && !kept; ++write, ++refusals) {
+          Transaction transaction(database, Transaction::kWrite);
+          transaction.run("UPDATE counter SET n = n - 1");
+        }
+      });
+    while (refusals < kRefusers) std::this_thread::yield();
+    Transaction transaction(database, Transaction::kWrite);
+    transaction.run("UPDATE counter SET n = n + 1");
+    const int before = refusals;
+    transaction.commit();
+    EXPECT_LT(refusals - before, kRefusers * kRefusals / 4)
+        << "the write is stored as the others go on failing";
+    kept = true;
+  }
+  Transaction read(database, Transaction::kRead);
+  Statement counter = read.query("SELECT n FROM counter");
+  ASSERT_TRUE(counter.next());
+  EXPECT_EQ(counter.integer(0), 1);
 }
 
 }  // namespace

@@ -14,8 +14,6 @@
 #include <optional>
 #include <thread>
 
-#include "backend/database.h"
-#include "backend/secrets.h"
 #include "cloud_fixture.h"
 #include "server_process.h"
 
@@ -263,25 +261,11 @@ class StalledWrites {
   sqlite3* connection_ = nullptr;
 };
 
-/// When the session was last used, as the server wrote it down, in seconds since 1970; 0 if it has ended.
-double last_used(const std::string& database, const std::string& token) {
-  backend::Database file(database);
-  backend::Transaction transaction(file, backend::Transaction::kRead);
-  auto row =
-      transaction.query("SELECT last_used FROM sessions WHERE token_hash = ?", backend::hash_token(token));
-  return row.next() ? row.real(0) : 0;
-}
-
 TEST_F(Strangers, ReadsAreAnsweredWhileEveryWriteWaitsOnTheDisk) {
   const std::string token = join(client_, "a").token;
   client_.update_statistics(token, {{kMoney, 5}}, false);
   const double joined = last_used(database_, token);
-  {
-    backend::Database file(database_);
-    backend::Transaction transaction(file, backend::Transaction::kWrite);
-    transaction.run("UPDATE sessions SET last_used = last_used - 2 * 86400");  // Its use is due to be noted.
-    transaction.commit();
-  }
+  make_use_due(database_);
   std::optional<StalledWrites> stall(std::in_place, database_);
   std::vector<std::jthread> writes;
   for (int i = 0; i < 40; ++i)  // More than there are workers for writes.
@@ -301,6 +285,19 @@ TEST_F(Strangers, ReadsAreAnsweredWhileEveryWriteWaitsOnTheDisk) {
   writes.clear();
   hurried.current_user(token);
   EXPECT_GE(last_used(database_, token), joined) << "a read notes the session's use once it can write";
+}
+
+TEST_F(Strangers, AReadWhoseSessionsUseIsDueWaitsForNoOtherProgramsWrite) {
+  const std::string token = join(client_, "a").token;
+  make_use_due(database_);
+  const double due = last_used(database_, token);
+  std::optional<StalledWrites> stall(std::in_place, database_);  // As an operator's long change would.
+  CloudClient hurried(http_transport(server_.url(), {.time_limit = 1s}));
+  EXPECT_NO_THROW(hurried.current_user(token));
+  EXPECT_NO_THROW(hurried.entries_around(token, kMoney, 1));
+  stall.reset();
+  hurried.current_user(token);
+  EXPECT_GT(last_used(database_, token), due) << "a later read notes the use";
 }
 
 TEST_F(Strangers, OneAddressHasOnlySoManyConnections) {
