@@ -281,8 +281,10 @@ class HttpServer::Daemon {
   /// go out, so that what the server did is what it said; the library would close the connections of answers
   /// not yet sent.
   ~Daemon() {
+    // The library's threads may still hold the listening socket until they end: it stops listening now, so
+    // that new connections are refused, and is closed only once they have ended.
     const MHD_socket listener = MHD_quiesce_daemon(daemon_);
-    if (listener != MHD_INVALID_SOCKET) close(listener);
+    if (listener != MHD_INVALID_SOCKET) shutdown(listener, SHUT_RDWR);
     {
       std::unique_lock lock(mutex_);
       stopping_ = true;
@@ -293,6 +295,7 @@ class HttpServer::Daemon {
     readers_.finish();
     hashers_.finish();
     MHD_stop_daemon(daemon_);
+    if (listener != MHD_INVALID_SOCKET) close(listener);
   }
 
  private:
