@@ -37,6 +37,7 @@ void allow_all_the_files(backend::Endpoint& endpoint) {
   getrlimit(RLIMIT_NOFILE, &files);
   files.rlim_cur = files.rlim_max;
   setrlimit(RLIMIT_NOFILE, &files);
+  getrlimit(RLIMIT_NOFILE, &files);  // What was allowed, should raising it have been refused.
   const rlim_t for_connections = files.rlim_cur > kOwnFiles ? files.rlim_cur - kOwnFiles : 1;
   endpoint.max_connections =
       static_cast<unsigned>(std::min<rlim_t>(endpoint.max_connections, for_connections));
