@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "backend/refusal.h"
 #include "backend/validation.h"
 
 namespace backend {
@@ -255,6 +256,19 @@ void Database::end_batch(bool undo) {
   stored_.notify_all();
 }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// The deadline of the write this thread is making, if any.
+thread_local Clock::time_point write_deadline = Clock::time_point::max();
+
+}  // namespace
+
+WriteDeadline::WriteDeadline(Clock::time_point deadline) { write_deadline = deadline; }
+
+WriteDeadline::~WriteDeadline() { write_deadline = Clock::time_point::max(); }
+
 Transaction::Transaction(Database& database, Mode mode)
     : database_(database),
       reader_(mode == kRead ? database.take_reader() : nullptr),
@@ -284,6 +298,10 @@ Transaction::Transaction(Database& database, Mode mode)
   }
   connection_ = database_.writer_.get();
   try {
+    // Checked once it has the turn and its batch, for which a stalled disk, or another program, makes it
+    // wait.
+    if (Clock::now() > write_deadline)
+      throw Refusal(kTooLate, "the write waited too long for the disk, so nothing was written");
     Database::run_script(connection_, "SAVEPOINT one_write");
   } catch (...) {
     database_.leave_batch(turn_, batch_, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -93,6 +94,16 @@ class Database {
   std::mutex kept_turn_;
   /// Finalised before the connections close.
   std::map<std::pair<sqlite3*, const char*>, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> kept_;
+};
+
+/// While it lives, a write that this thread would begin after `deadline`, as one held up behind a stalled
+/// disk, is turned down with `too_late` and makes nothing: whoever sent it has given up on its answer.
+class WriteDeadline {
+ public:
+  explicit WriteDeadline(std::chrono::steady_clock::time_point deadline);
+  ~WriteDeadline();
+  WriteDeadline(const WriteDeadline&) = delete;
+  WriteDeadline& operator=(const WriteDeadline&) = delete;
 };
 
 /// One thread's turn at the database. What it writes is on disk after commit(), and undone without it.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "backend/refusal.h"
@@ -158,6 +159,8 @@ std::string route(Store& store, const Request& request) {
   if (!found) throw Refusal(kNotFound, "no such route");
   if (found->writes && std::chrono::steady_clock::now() - request.started > store.write_deadline)
     throw Refusal(kTooLate, "the request took too long to arrive, so nothing was written");
+  std::optional<WriteDeadline> deadline;
+  if (found->writes) deadline.emplace(request.started + store.write_deadline);
   return found->run(store, Call(store, request, found->writes)).dump();
 }
 

@@ -405,6 +405,20 @@ TEST_F(Deadlines, AWriteThatArrivedLateIsNotApplied) {
   EXPECT_EQ(pool(client_), kOpeningPool + 5);
 }
 
+TEST_F(Deadlines, AWriteThatWaitedPastItsDeadlineForTheDiskIsNotMade) {
+  std::optional<StalledWrites> stall(std::in_place, database_);  // As a disk that stalls would.
+  std::jthread release([&] {
+    std::this_thread::sleep_for(800ms);  // Past the write deadline, within the database's wait for its lock.
+    stall.reset();
+  });
+  const std::string held = post(server_.url(), "127.0.0.1", "/v1/bank/increment", token_, bank_increment(5));
+  release.join();
+  EXPECT_EQ(reason_of(held), "too_late") << held;
+  EXPECT_EQ(pool(client_), kOpeningPool);
+  deposit(client_, token_, 5);
+  EXPECT_EQ(pool(client_), kOpeningPool + 5) << "a write in time is made";
+}
+
 TEST_F(Deadlines, ARequestThatKeepsDribblingIsCutAtItsDeadline) {
   RawClient dribbler(server_.url(), "127.0.0.1");
   const std::string head = request_head("/v1/bank/query", "", 2);
