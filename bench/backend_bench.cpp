@@ -37,6 +37,27 @@ World& world() {
   return instance;
 }
 
+/// The file with all but the top thousand players on one value, as those who have paid no tax yet are.
+const std::string& tied(const std::string& path) {
+  backend::Database database(path);
+  backend::Transaction transaction(database, backend::Transaction::kWrite);
+  transaction.run("UPDATE statistics SET value = 0 WHERE user > 1000");
+  transaction.commit();
+  return path;
+}
+
+/// That file read by the boards themselves, as its players have no password to log in with.
+struct TiedBoard {
+  CrowdedFile file{"tied"};
+  backend::Database database{tied(file.path)};
+  backend::Leaderboards boards{database};
+};
+
+TiedBoard& tied_board() {
+  static TiedBoard instance;
+  return instance;
+}
+
 void backend_open(benchmark::State& state) {
   const backend::Options options{world().file.path};
   for (auto _ : state) online::embedded_transport(options);
@@ -61,6 +82,12 @@ void backend_own_rank(benchmark::State& state) {
 void backend_own_rank_in_the_middle(benchmark::State& state) {
   World& game = world();
   for (auto _ : state) game.embedded.entries_around(game.middle, kBoard, 1);
+}
+
+/// A player's own rank among equals, near the start of their run and at its end.
+void backend_own_rank_among_equals(benchmark::State& state) {
+  TiedBoard& board = tied_board();
+  for (auto _ : state) board.boards.around(static_cast<int>(state.range(0)), kBoard, 1);
 }
 
 /// A player who climbs to the top and falls back to the foot, each a write of its own.
@@ -88,6 +115,7 @@ BENCHMARK(backend_top_100)->Unit(benchmark::kMillisecond);
 BENCHMARK(backend_top_100_from)->Arg(backend::Leaderboards::kDeepestSkip)->Unit(benchmark::kMillisecond);
 BENCHMARK(backend_own_rank)->Unit(benchmark::kMillisecond);
 BENCHMARK(backend_own_rank_in_the_middle)->Unit(benchmark::kMillisecond);
+BENCHMARK(backend_own_rank_among_equals)->Arg(1300)->Arg(bench::kUsers)->Unit(benchmark::kMillisecond);
 BENCHMARK(backend_statistic_moves)->Unit(benchmark::kMillisecond);
 BENCHMARK(server_bank_reads)->Unit(benchmark::kMillisecond)->Threads(8)->UseRealTime();
 BENCHMARK(server_bank_increments)->Unit(benchmark::kMillisecond)->Threads(8)->UseRealTime();

@@ -12,9 +12,11 @@ namespace bench {
 inline constexpr int kUsers = 100'000;
 inline constexpr char kBoard[] = "Player_PaiHangBang";
 
-/// A database file, removed afterwards, with kUsers users on one board.
+/// A database file, removed afterwards, with kUsers users on one board; `name` tells two of one run apart.
 struct CrowdedFile {
-  CrowdedFile() {
+  explicit CrowdedFile(const std::string& name = "board")
+      : path(std::filesystem::temp_directory_path() /
+             ("studio-bench-" + std::to_string(getpid()) + "-" + name + ".db")) {
     backend::Database database(path);
     backend::Transaction transaction(database, backend::Transaction::kWrite);
     transaction.run(
@@ -31,8 +33,7 @@ struct CrowdedFile {
     for (const char* ending : {"", "-wal", "-shm"}) std::filesystem::remove(path + ending);
   }
 
-  const std::string path =
-      std::filesystem::temp_directory_path() / ("studio-bench-" + std::to_string(getpid()) + ".db");
+  const std::string path;
 };
 
 }  // namespace bench

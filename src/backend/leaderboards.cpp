@@ -197,19 +197,22 @@ std::optional<Place> place_of(Transaction& transaction, int user, const std::str
   return Place{row.real(0), user};
 }
 
-/// How many rows are ahead of a place.
+/// How many rows are ahead of a place: those of the stretches ahead of its own, and those of its own ahead of
+/// it, each counted between two places of the index, so that a long run of equals is never read through.
 int rank_of(Transaction& transaction, const std::string& statistic, Place place) {
   constexpr Place kTop{std::numeric_limits<double>::infinity(), 0};  // Should a file have lost its stretches.
   const Place stretch = stretch_near(transaction, statistic, place, kHolding).value_or(kTop);
-  // The last count is multiplied, not bounded by value, so that it seeks the player's value among the
-  // index's equals rather than reading every row below the stretch's start.
-  Statement ahead = transaction.kept(R"sql(
+  Statement ahead = stretch.value == place.value
+                        ? transaction.kept(R"sql(
       SELECT (SELECT total(count) FROM board_stretches WHERE name = ?1 AND (lead, user) < (-?2, ?3)) +
-             (SELECT count(*) FROM statistics
-              WHERE name = ?1 AND value = ?2 AND user >= ?3 AND (value > ?4 OR user < ?5)) +
+             (SELECT count(*) FROM statistics WHERE name = ?1 AND value = ?2 AND user >= ?3 AND user < ?4))sql",
+                                           statistic, stretch.value, stretch.user, place.user)
+                        : transaction.kept(R"sql(
+      SELECT (SELECT total(count) FROM board_stretches WHERE name = ?1 AND (lead, user) < (-?2, ?3)) +
+             (SELECT count(*) FROM statistics WHERE name = ?1 AND value = ?2 AND user >= ?3) +
              (SELECT count(*) FROM statistics WHERE name = ?1 AND value < ?2 AND value > ?4) +
-             (?4 < ?2) * (SELECT count(*) FROM statistics WHERE name = ?1 AND value = ?4 AND user < ?5))sql",
-                                     statistic, stretch.value, stretch.user, place.value, place.user);
+             (SELECT count(*) FROM statistics WHERE name = ?1 AND value = ?4 AND user < ?5))sql",
+                                           statistic, stretch.value, stretch.user, place.value, place.user);
   ahead.next();
   return static_cast<int>(ahead.real(0));
 }

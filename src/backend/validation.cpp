@@ -16,10 +16,13 @@ namespace backend {
 namespace {
 
 /// Controls, odd spaces, line breaks and what displays as nothing (joiners, direction marks, variation
-/// selectors, tags, Hangul fillers), with which one name could pass for another.
+/// selectors, tags, Hangul fillers), with which one name could pass for another. Code points not yet
+/// assigned too: the library marks as displaying as nothing only those assigned, where the ranges kept for
+/// more of them display as nothing as well, and a later Unicode could give any of them another normal form.
 bool is_invisible(char32_t character) {
   const auto code_point = static_cast<utf8proc_int32_t>(character);
   switch (utf8proc_category(code_point)) {
+    case UTF8PROC_CATEGORY_CN:
     case UTF8PROC_CATEGORY_CC:
     case UTF8PROC_CATEGORY_ZL:
     case UTF8PROC_CATEGORY_ZP: return true;

@@ -60,7 +60,15 @@ TEST_P(Contract, RegistrationSaysWhatIsWrong) {
 TEST_P(Contract, NamesThatLookAlikeAreOneName) {
   const std::string alice = "Alice", composed = "Caf\u00E9", decomposed = "Cafe\u0301";
   const Session first = join(client_, alice);
-  for (const char* unseen : {"\u034F", "\u115F", "\u1160", "\u3164", "\uFE0F", "\uFFA0", "\U000E0041"})
+  // Each range of code points that displays as nothing, by its ends, those kept for later among them, and
+  // the direction controls that turn a name around.
+  for (const char* unseen :
+       {"\u00AD",     "\u034F",     "\u061C",     "\u115F",     "\u1160",     "\u17B4",     "\u17B5",
+        "\u180B",     "\u180F",     "\u200B",     "\u200F",     "\u202A",     "\u202E",     "\u2060",
+        "\u2065",     "\u2066",     "\u206F",     "\u3164",     "\uFE00",     "\uFE0F",     "\uFEFF",
+        "\uFFA0",     "\uFFF0",     "\uFFF8",     "\U0001BCA0", "\U0001BCA3", "\U0001D173", "\U0001D17A",
+        "\U000E0000", "\U000E0001", "\U000E0041", "\U000E007F", "\U000E0080", "\U000E0100", "\U000E01EF",
+        "\U000E01F0", "\U000E0FFF"})
     EXPECT_FAILS(join(client_, alice + unseen), kBadNickname) << alice + unseen;
   EXPECT_FAILS(join(client_, "\u3164"), kBadNickname);
 
