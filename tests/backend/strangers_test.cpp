@@ -186,6 +186,20 @@ TEST_F(Strangers, ABodyIsFramedOneWayAlone) {
   }
 }
 
+TEST_F(Strangers, ARouteIsItsPathAsSent) {
+  // A proxy in front that limits a route by its path would be passed by another spelling of it.
+  join(client_, "a");
+  const std::string login = nlohmann::json{{"nickname", "a"}, {"password", kPassword}}.dump();
+  const std::string paths[] = {"/v1/log%69n", "/v1/login%00",     "/v1%2Flogin",   "/v1/LOGIN", "//v1/login",
+                               "/v1/login?",  "/v1/login?next=1", "/v1/login#top", "/v1/login/"};
+  for (const std::string& path : paths) {
+    const std::string answer = post(server_.url(), "127.0.0.1", path, "", login);
+    EXPECT_EQ(status_of(answer), 404) << path;
+    EXPECT_EQ(reason_of(answer), "not_found") << path;
+  }
+  EXPECT_EQ(status_of(post(server_.url(), "127.0.0.1", "/v1/login", "", login)), 200);
+}
+
 TEST_F(Strangers, SlowClientsStarveNobody) {
   // 200 clients, from four addresses so that none is turned away, each dribbling a request a byte a second.
   const std::string head = request_head("/v1/bank/query", "", 2);
