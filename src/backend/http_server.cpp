@@ -61,6 +61,10 @@ struct Connection {
   Clock::time_point opened = Clock::now();
   bool arrived = false;  ///< Its request has come whole, and the arrival deadline no longer applies.
   bool cut = false;
+  /// Its request's path as sent, byte for byte, with any query, which is what is routed. The library would
+  /// hand on the path decoded and the query cut off, so that other spellings than the one a proxy in front
+  /// limits would reach a route.
+  std::string target{};
 };
 
 /// A request from its headers to its answer.
@@ -256,6 +260,7 @@ class HttpServer::Daemon {
         {MHD_OPTION_CONNECTION_TIMEOUT, intptr_t{kIdleSeconds}, nullptr},
         {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Daemon::on_connection), this},
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Daemon::on_completed), this},
+        {MHD_OPTION_URI_LOG_CALLBACK, reinterpret_cast<intptr_t>(&Daemon::on_target), nullptr},
     };
     if (!endpoint.certificate.empty()) {
       if (MHD_is_feature_supported(MHD_FEATURE_TLS) != MHD_YES)
@@ -307,8 +312,8 @@ class HttpServer::Daemon {
   void notice(MHD_Connection* connection, Connection** context, MHD_ConnectionNotificationCode code) {
     const std::lock_guard lock(mutex_);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-      *context =
-          new Connection{MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd};
+      *context = new Connection{
+          .socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd};
       if (connections_.size() < max_connections_) {
         connections_.insert(*context);
       } else {
@@ -319,6 +324,12 @@ class HttpServer::Daemon {
       connections_.erase(*context);
       delete *context;
     }
+  }
+
+  /// Called as the request line has come, before the library decodes its path.
+  static void* on_target(void*, const char* target, MHD_Connection* connection) {
+    connection_of(connection).target = target;
+    return nullptr;
   }
 
   static void on_completed(void* self, MHD_Connection*, void** exchange, MHD_RequestTerminationCode) {
@@ -336,17 +347,17 @@ class HttpServer::Daemon {
     answered_.notify_all();
   }
 
-  static MHD_Result on_request(void* self, MHD_Connection* connection, const char* path, const char* method,
+  static MHD_Result on_request(void* self, MHD_Connection* connection, const char*, const char* method,
                                const char*, const char* data, size_t* size, void** exchange) {
-    return static_cast<Daemon*>(self)->answer(connection, path, method, data, *size,
+    return static_cast<Daemon*>(self)->answer(connection, method, data, *size,
                                               reinterpret_cast<Exchange**>(exchange));
   }
 
   /// Called when the headers have come, with each piece of the body, at its end, and once more when the
   /// backend has answered.
-  MHD_Result answer(MHD_Connection* connection, const char* path, const char* method, const char* data,
-                    size_t& size, Exchange** exchange) {
-    if (!*exchange) return begin(connection, path, method, exchange);
+  MHD_Result answer(MHD_Connection* connection, const char* method, const char* data, size_t& size,
+                    Exchange** exchange) {
+    if (!*exchange) return begin(connection, method, exchange);
     Exchange& request = **exchange;
     if (request.response) return reply(connection, *request.response);
     if (size > 0) {
@@ -365,8 +376,7 @@ class HttpServer::Daemon {
   }
 
   /// Turns down, before its body is read, whatever is not a plain POST.
-  MHD_Result begin(MHD_Connection* connection, const char* path, const std::string& method,
-                   Exchange** exchange) {
+  MHD_Result begin(MHD_Connection* connection, const std::string& method, Exchange** exchange) {
     const std::string type = header(connection, MHD_HTTP_HEADER_CONTENT_TYPE);
     const std::string encoding = header(connection, MHD_HTTP_HEADER_CONTENT_ENCODING);
     if (method != MHD_HTTP_METHOD_POST || type.starts_with("multipart/form-data"))
@@ -376,7 +386,7 @@ class HttpServer::Daemon {
     if (!framed_one_way(connection))
       return refuse(connection, kBadRequest, "a body has one Content-Length, or comes in chunks alone");
     *exchange =
-        new Exchange{.request = {path, header(connection, kClientIdHeader),
+        new Exchange{.request = {connection_of(connection).target, header(connection, kClientIdHeader),
                                  header(connection, kClientTokenHeader), header(connection, kSessionHeader),
                                  "", address_of(connection), connection_of(connection).opened},
                      .body = "",

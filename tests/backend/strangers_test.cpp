@@ -186,6 +186,51 @@ TEST_F(Strangers, ABodyIsFramedOneWayAlone) {
   }
 }
 
+TEST_F(Strangers, ALengthThatIsNotAPlainNumberIsRefusedAndMakesNothing) {
+  // A proxy in front that read such a length another way would see other requests than the server.
+  const std::string token = join(client_, "a").token;
+  const std::string body = bank_increment(5);
+  const std::string size = std::to_string(body.size());
+  const std::pair<std::string, int> cases[] = {
+      {size + ", " + size, 400},
+      {"+" + size, 400},
+      {"0x10", 400},
+      {"-1", 400},
+      {"", 400},
+      {size.substr(0, 1) + " " + size.substr(1), 400},
+      {size + " ", 400},
+      {size + "\t", 400},
+      {"99999999999999999999999", 413},
+  };
+  for (const auto& [length, status] : cases) {
+    RawClient client(server_.url(), "127.0.0.1");
+    client.send(request_start("/v1/bank/increment", token) + "Content-Length: " + length + "\r\n\r\n" + body);
+    EXPECT_EQ(status_of(client.answer()), status) << '"' << length << '"';
+  }
+  EXPECT_EQ(pool(client_), kOpeningPool);
+  // Leading zeros, and a space before the number, which HTTP trims, still tell a plain number.
+  for (const std::string& plain : {"000" + size, " " + size}) {
+    RawClient client(server_.url(), "127.0.0.1");
+    client.send(request_start("/v1/bank/increment", token) + "Content-Length:" + plain + "\r\n\r\n" + body);
+    EXPECT_EQ(status_of(client.answer()), 200) << '"' << plain << '"';
+  }
+  EXPECT_EQ(pool(client_), kOpeningPool + 10);
+}
+
+TEST_F(Strangers, ARouteIsItsPathAsSent) {
+  // A proxy in front that limits a route by its path would be passed by another spelling of it.
+  join(client_, "a");
+  const std::string login = nlohmann::json{{"nickname", "a"}, {"password", kPassword}}.dump();
+  const std::string paths[] = {"/v1/log%69n", "/v1/login%00",     "/v1%2Flogin",   "/v1/LOGIN", "//v1/login",
+                               "/v1/login?",  "/v1/login?next=1", "/v1/login#top", "/v1/login/"};
+  for (const std::string& path : paths) {
+    const std::string answer = post(server_.url(), "127.0.0.1", path, "", login);
+    EXPECT_EQ(status_of(answer), 404) << path;
+    EXPECT_EQ(reason_of(answer), "not_found") << path;
+  }
+  EXPECT_EQ(status_of(post(server_.url(), "127.0.0.1", "/v1/login", "", login)), 200);
+}
+
 TEST_F(Strangers, SlowClientsStarveNobody) {
   // 200 clients, from four addresses so that none is turned away, each dribbling a request a byte a second.
   const std::string head = request_head("/v1/bank/query", "", 2);
