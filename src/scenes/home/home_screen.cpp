@@ -66,8 +66,12 @@ Node night() {
 Node status_bar() {
   auto& clock = GlobalController::Instance();
   auto& shared = registry();
+  // Where the level and the experience are too long, they give way and "LV" keeps its room.
   const Node level = column({
-      row({strong("LV"), strong(into(shared.Level)), caption(into(shared.Level_num)).flush_right().grow()}).gap(6),
+      row({
+          strong("LV"),
+          row({strong(into(shared.Level)), caption(into(shared.Level_num)).flush_right().grow()}).gap(6).grow(),
+      }).gap(6),
       bar(into(shared.Level2)),
   }).gap(6);
   const Node date = row({
@@ -90,7 +94,7 @@ Node status_bar() {
           pill("fans", into(shared.Fans_Text).also(into(clock.Fans))),
           pill("haters", into(shared.Heifen)),
       }).gap(6),
-  }).gap(14).pad({16, 16, 16, 20}).look(outlined(kPaper, 26)).blocking();
+  }).gap(14).pad({16, 16, 16, 20}).look(outlined(kPaper, 26)).blocking().figures().id("status_bar");
 }
 
 Node bonus_panel(OpenCloseJiacheng& bonus) {
