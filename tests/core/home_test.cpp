@@ -13,13 +13,25 @@ namespace {
 using HomeTest = GameTest;
 using Phase = ui::Touch::Phase;
 
-TEST_F(HomeTest, TheFirstToastsTimerHidesTheSecond) {
+TEST_F(HomeTest, ToastsShowTogetherEachForItsOwnTime) {
   toast("one");
   wait(2);
   toast("two");
   wait(1.9);
   EXPECT_EQ(toast_text(), "two");
+  EXPECT_TRUE(shows_text("one")) << "above the newer";
   wait(0.2);
+  EXPECT_EQ(toast_text(), "two");
+  EXPECT_FALSE(shows_text("one"));
+  // Raised again, a text shows once, for its new time; the pause holds them all.
+  toast("three");
+  toast("two");
+  tap("OpenClose.Timezhanting");
+  wait(10);
+  tap("OpenClose.kazhubudong");
+  EXPECT_EQ(toast_text(), "two");
+  EXPECT_EQ(text("GameObject_Zong.earlier_prompts"), "three");
+  wait(4.1);
   EXPECT_EQ(toast_text(), "");
 }
 
@@ -108,13 +120,19 @@ TEST_F(HomeTest, WithNoDialogOpenAToastCoversOnlyTheRoom) {
     EXPECT_GT(game().widget("GameObject_Zong.prompt_image").rect().h, 100)
         << "the second toast has two lines";
     look_at(cat("home_toast_", crowded));
-    // Over a dialog it goes up into the band that dialogs leave free.
+    // Over a dialog it goes up into the band that dialogs leave free, both toasts, beside the pause.
     tap_text("商店");
     game().frame();
     look_at("shop_toast");
     const ui::Rect over_dialog = game().widget("GameObject_Zong.prompt_image").rect();
     EXPECT_GE(over_dialog.y, kit::kToastBandTop) << home;
     EXPECT_LE(over_dialog.bottom(), kit::kToastBandBottom) << home;
+    EXPECT_TRUE(shows_text(kToasts[0])) << home;
+    for (const playtest::Shown& each : game().shown()) {
+      if (game().tappable(*each.widget)) {
+        EXPECT_TRUE(over_dialog.overlap(each.widget->rect()).empty()) << home << ": " << each.id;
+      }
+    }
   }
 }
 
