@@ -66,6 +66,12 @@ int unhired_count(const PlayerData& data) {
   return engine::subtract(data.ZhaopinYuangong.size(), data.Yuangong_Yijingzhaopin);
 }
 
+/// Whether the candidate selected last may still be hired; a refresh keeps the selection.
+bool can_hire_selected(const PlayerData& data) {
+  const int number = data.yuangongzhaopin_dangqianxuanze;
+  return data.ZhaopinYuangong.has(number) && !data.ZhaopinYuangong[number].yuangong_Yesno;
+}
+
 void fill_slots(PlayerData& data, int count, int (*draw)(const PlayerData&)) {
   data.Yuangongzhaopin_chushi = {kNone, kNone, kNone};
   for (int slot = 0; slot < std::min(count, kSlots); ++slot) data.Yuangongzhaopin_chushi[slot] = draw(data);
@@ -91,8 +97,7 @@ void remove_employee(PlayerData& data, int removed) {
 void YuanGongXinXi::OnStart() {
   Yuangongzhaopin_yuangongtingliu();
   Yuangongzhaoipin_Panel_Show();
-  Name->set("姓名：");
-  gongzuonengli->set("工作能力：");
+  ShowNoCandidate();
 }
 
 void YuanGongXinXi::Yuangongzhaopin() {
@@ -102,13 +107,21 @@ void YuanGongXinXi::Yuangongzhaopin() {
   const int unhired = unhired_count(*data);
   fill_slots(*data, unhired, unhired >= kSlots ? draw_ordinary : draw_anyone);
   Yuangongzhaopin_yuangongtingliu();
+  if (!can_hire_selected(*data)) ShowNoCandidate();
 }
 
 void YuanGongXinXi::GuanggaoShuaxinZhaopin() {
   Ads::PlayAd([this] {
     fill_slots(*data, engine::subtract(unhired_count(*data), kFirstOfGradeA), draw_better_grades);
     Yuangongzhaopin_yuangongtingliu();
+    if (!can_hire_selected(*data)) ShowNoCandidate();
   });
+}
+
+void YuanGongXinXi::ShowNoCandidate() {
+  Name->set("姓名：");
+  gongzuonengli->set("工作能力：");
+  Yuangong_Button::Instance().salary_slider->set_range(0, 0);
 }
 
 void YuanGongXinXi::Zhaopin() {

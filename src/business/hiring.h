@@ -41,6 +41,8 @@ class YuanGongXinXi : public StaticScript<YuanGongXinXi> {
 
   void ChangePay(Pay change);
   void yuangongshuaxin(int num);  ///< Adds a candidate's card.
+  /// The selected candidate's name, ability and pay as before any card is pressed.
+  void ShowNoCandidate();
   void ShowChangedStaff();
 };
 

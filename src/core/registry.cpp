@@ -11,27 +11,46 @@ void GameObject_Zong::OnStart() {
   if (data->GamekaifaYesNo) KaiFaFangShi_Num = data->KaiFaFangShi;
   XiayiBu_KaiFaYouXi_One->set_interactable(YuanChuang->is_on() || IPYanXu->is_on() || ChaoXi->is_on());
   promptText->hide();
+  earlier_prompts->hide();
   prompt_image->hide();
 }
 
 void GameObject_Zong::ShowPrompt(std::string_view prompt) {
+  std::erase_if(prompts_, [&](const Prompt& shown) { return shown.text == prompt; });
+  if (prompts_.size() >= kMostPrompts) prompts_.erase(prompts_.begin());
+  prompts_.push_back({++prompts_raised_, std::string(prompt)});
   Tishikuang->show();
   promptText->show();
-  promptText->set(prompt);
   prompt_image->show();
-  StartRoutine(FadeOut());
+  ShowPrompts();
+  StartRoutine(FadeOut(prompts_raised_));
 }
 
-Routine GameObject_Zong::FadeOut() {
+Routine GameObject_Zong::FadeOut(int number) {
   co_await Seconds{displayTime};
   for (float elapsed = 0; elapsed < fadeTime;) {
     co_await NextFrame{};
     elapsed += engine::delta_time();
   }
+  std::erase_if(prompts_, [number](const Prompt& shown) { return shown.number == number; });
+  if (!prompts_.empty()) {
+    ShowPrompts();
+    co_return;
+  }
   promptText->set_colour(kPromptColour);
   promptText->hide();
+  earlier_prompts->hide();
   prompt_image->hide();
   Tishikuang->hide();
+}
+
+void GameObject_Zong::ShowPrompts() {
+  promptText->set(prompts_.back().text);
+  std::string earlier;
+  for (auto shown = prompts_.begin(); shown + 1 != prompts_.end(); ++shown)
+    earlier.append(earlier.empty() ? "" : "\n").append(shown->text);
+  earlier_prompts->set(earlier);
+  earlier_prompts->set_visible(!earlier.empty());
 }
 
 void GameObject_Zong::Money_Show_Main() {

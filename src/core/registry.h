@@ -15,7 +15,8 @@ class GameObject_Zong : public StaticScript<GameObject_Zong> {
  public:
   void OnStart() override;
 
-  /// The toast. A second one replaces the text, but the first one's timer still hides the box.
+  /// The toast. Each stays its own time, below those raised before it that are still showing; the same
+  /// text raised again shows once, for its new time.
   void ShowPrompt(std::string_view prompt);
   /// Caps the money and shows it.
   void Money_Show_Main();
@@ -72,7 +73,9 @@ class GameObject_Zong : public StaticScript<GameObject_Zong> {
   // The toast.
   ui::Widget* Tishikuang = nullptr;
   ui::Image* prompt_image = nullptr;
-  ui::Text* promptText = nullptr;
+  ui::Text* promptText = nullptr;  ///< The newest.
+  /// The toasts before it that are still showing, a line each, oldest first.
+  ui::Text* earlier_prompts = nullptr;
   float displayTime = 3;
   float fadeTime = 1;
 
@@ -169,7 +172,18 @@ class GameObject_Zong : public StaticScript<GameObject_Zong> {
   ui::Text* Pifuchenghao_Money = nullptr;
 
  private:
-  Routine FadeOut();
+  /// A toast on screen.
+  struct Prompt {
+    int number;  ///< In the order raised.
+    std::string text;
+  };
+  static constexpr std::size_t kMostPrompts = 3;  ///< Showing together; a newer one ends the oldest.
+
+  Routine FadeOut(int number);
+  void ShowPrompts();
+
+  std::vector<Prompt> prompts_;  ///< Oldest first.
+  int prompts_raised_ = 0;
 };
 
 /// Holds the click sound that the buttons share.

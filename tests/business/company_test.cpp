@@ -129,6 +129,22 @@ TEST_F(CompanyTest, ACandidateIsDrawnHiredRaisedAndFired) {
   EXPECT_EQ(toast_text(), "→请选择要开除的员工←");
 }
 
+TEST_F(CompanyTest, ARefreshShowsNoCandidateWhoIsHiredAlready) {
+  open_staff_with({});
+  const int first = data().Yuangongzhaopin_chushi[0];
+  const std::string name = data().ZhaopinYuangong[first].name.str();
+  const std::string selected = cat("姓名：", name);
+  tap_text(name);
+  tap("YuanGongXinXi.Shuaxin_Button");
+  EXPECT_EQ(text("YuanGongXinXi.Name"), selected) << "the one selected can still be hired";
+  tap("YuanGongXinXi.Zhaopin");
+  ASSERT_TRUE(data().ZhaopinYuangong[first].yuangong_Yesno);
+  tap("YuanGongXinXi.Shuaxin_Button");
+  EXPECT_FALSE(shows_text(selected));
+  EXPECT_FALSE(shown("Yuangong_Button.salary_slider"));
+  look_at("staff_refreshed");
+}
+
 TEST_F(CompanyTest, ARefreshEndsWhenTheLowerGradesHaveRunOut) {
   open_staff_with({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
   tap("YuanGongXinXi.Shuaxin_Button");

@@ -55,6 +55,7 @@ TEST_F(ClockTest, TheYearsLastDayChargesRentAndEasesAGenre) {
   EXPECT_EQ(text("GameObject_Zong.Money_Text_Show"), "-1,500");
   EXPECT_EQ(data().MOBA_Shichangxuanzecishu, -1);
   EXPECT_EQ(toast_text(), "→《MOBA》的市场饱和度降低了←");
+  EXPECT_TRUE(shows_text("→本月房租费用2500←")) << "beside it";
 }
 
 TEST_F(ClockTest, EnginesEvolveAndRentalsRunOut) {

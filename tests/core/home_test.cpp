@@ -1,6 +1,9 @@
+#include <limits>
+
 #include "core/ads.h"
 #include "core/language.h"
 #include "core/registry.h"
+#include "platform/engine/utf8.h"
 #include "platform/ui/world_view.h"
 #include "scenes/kit/dialogs.h"
 #include "support/game_test.h"
@@ -10,13 +13,25 @@ namespace {
 using HomeTest = GameTest;
 using Phase = ui::Touch::Phase;
 
-TEST_F(HomeTest, TheFirstToastsTimerHidesTheSecond) {
+TEST_F(HomeTest, ToastsShowTogetherEachForItsOwnTime) {
   toast("one");
   wait(2);
   toast("two");
   wait(1.9);
   EXPECT_EQ(toast_text(), "two");
+  EXPECT_TRUE(shows_text("one")) << "above the newer";
   wait(0.2);
+  EXPECT_EQ(toast_text(), "two");
+  EXPECT_FALSE(shows_text("one"));
+  // Raised again, a text shows once, for its new time; the pause holds them all.
+  toast("three");
+  toast("two");
+  tap("OpenClose.Timezhanting");
+  wait(10);
+  tap("OpenClose.kazhubudong");
+  EXPECT_EQ(toast_text(), "two");
+  EXPECT_EQ(text("GameObject_Zong.earlier_prompts"), "three");
+  wait(4.1);
   EXPECT_EQ(toast_text(), "");
 }
 
@@ -105,13 +120,19 @@ TEST_F(HomeTest, WithNoDialogOpenAToastCoversOnlyTheRoom) {
     EXPECT_GT(game().widget("GameObject_Zong.prompt_image").rect().h, 100)
         << "the second toast has two lines";
     look_at(cat("home_toast_", crowded));
-    // Over a dialog it goes up into the band that dialogs leave free.
+    // Over a dialog it goes up into the band that dialogs leave free, both toasts, beside the pause.
     tap_text("商店");
     game().frame();
     look_at("shop_toast");
     const ui::Rect over_dialog = game().widget("GameObject_Zong.prompt_image").rect();
     EXPECT_GE(over_dialog.y, kit::kToastBandTop) << home;
     EXPECT_LE(over_dialog.bottom(), kit::kToastBandBottom) << home;
+    EXPECT_TRUE(shows_text(kToasts[0])) << home;
+    for (const playtest::Shown& each : game().shown()) {
+      if (game().tappable(*each.widget)) {
+        EXPECT_TRUE(over_dialog.overlap(each.widget->rect()).empty()) << home << ": " << each.id;
+      }
+    }
   }
 }
 
@@ -122,6 +143,59 @@ TEST_F(HomeTest, HugeFiguresAreCappedAndFitTheStatusBar) {
   });
   EXPECT_EQ(text("GameObject_Zong.Money_Text_Show"), "10,000,000,000,000,000");
   look_at("home_rich");
+}
+
+/// What it draws, a line each.
+std::vector<std::string> drawn(const ui::Text& text) {
+  std::vector<std::string> lines;
+  for (const std::u32string& line : text.drawn_lines()) lines.push_back(engine::utf8::encode(line));
+  return lines;
+}
+
+TEST_F(HomeTest, EveryFigureOfTheStatusBarKeepsToOneLineUpToTheLargestASaveHolds) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr double kFurthest = std::numeric_limits<double>::max();
+  const auto the_most = [](PlayerData& saved) {
+    saved.Player_Money = 1e16;
+    saved.Player_Fans = saved.Player_Heifen = kFurthest;
+    saved.Player_TiLi = saved.Player_TiLiMax = saved.Player_LingGan = saved.Player_LingGan_Max = kMost;
+    saved.Player_JiNengDian = saved.Player_level = saved.Player_CurrentXP = saved.Player_NeedXP = kMost;
+    saved.Nian = kMost;
+    saved.Yue = 13;
+    saved.Day = 31;
+    saved.hour = 24;
+  };
+  const struct {
+    std::string_view name;
+    std::function<void(PlayerData&)> change;
+    std::map<std::string, std::string> shown;  ///< Some of the figures as drawn.
+  } kSaves[]{
+      {"million_fans",
+       [](PlayerData& saved) { saved.Player_Fans = 1'000'000; },
+       {{"GameObject_Zong.Fans_Text", "1,000,000"}}},
+      {"most",
+       the_most,
+       {{"GameObject_Zong.Fans_Text", "1.79E+308"},
+        {"GameObject_Zong.Kejidian", "21.4亿"},
+        {"GameObject_Zong.TiLi_Text_Show", "21亿/21亿"},
+        {"GameObject_Zong.Money_Text_Show", "10,000,000,000,000,000"}}},
+      {"least",
+       [](PlayerData& saved) { saved.Player_Money = saved.Player_Heifen = -kFurthest; },
+       {{"GameObject_Zong.Money_Text_Show", "-1.79E+308"}}},
+  };
+  for (const auto& [name, change, shown] : kSaves) {
+    restart_with(change);
+    const ui::Widget& bar = game().widget("status_bar");
+    for (const playtest::Shown& each : game().shown()) {
+      const auto* figure = dynamic_cast<const ui::Text*>(each.widget);
+      if (!figure || !inside(*figure, &bar)) continue;
+      EXPECT_FALSE(figure->clipped()) << name << ": " << each.id;
+      EXPECT_EQ(figure->drawn_lines().size(), 1) << name << ": " << each.id << " reads " << figure->text();
+    }
+    for (const auto& [id, figure] : shown)
+      EXPECT_EQ(drawn(game().widget(id).as<ui::Text>()), std::vector{figure}) << name;
+    look_at(cat("home_figures_", name));
+  }
 }
 
 TEST_F(HomeTest, SleepRestoresStaminaInSixTicks) {

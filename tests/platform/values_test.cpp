@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
+#include <tuple>
 
 #include "platform/engine/date.h"
 #include "platform/engine/format.h"
@@ -36,6 +38,19 @@ TEST(Numbers, ReadAsThePlayerExpects) {
                                                        {to_text(5.0F / 9), "0.5555556"},
                                                        {cat("LV", 3, "/", 2.5), "LV3/2.5"}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST(Numbers, ShortFormsCutAtTheirUnit) {
+  const std::tuple<std::string, int, const char*> cases[] = {{"9999/12,345", 3, "9999/1.23万"},
+                                                             {"99,999", 3, "9.99万"},
+                                                             {"-1,000,000", 3, "-100万"},
+                                                             {"2147483647/2147483647", 2, "21亿/21亿"},
+                                                             {"1,000,000,000,000", 3, "1万亿"},
+                                                             {grouped(DBL_MAX), 3, "1.79E+308"},
+                                                             {to_text(1e17), 3, "1E+17"},
+                                                             {"LV 12.75, 0.5E-7", 3, "LV 12.75, 0.5E-7"},
+                                                             {"￥10,000,000,000,000,000", 2, "￥1E+16"}};
+  for (const auto& [text, digits, expected] : cases) EXPECT_EQ(short_figures(text, digits), expected) << text;
 }
 
 TEST(Dates, ReadBackAndRejectNonsense) {

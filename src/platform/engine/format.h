@@ -16,6 +16,11 @@ std::string two_decimals(double value);
 /// Up to `digits` significant digits without trailing zeros; very large and small values read "1E+16".
 std::string general(double value, int digits);
 
+/// The numbers of a text written short, for a box too narrow for them: a whole number of five digits or
+/// more keeps `digits` significant digits, cut off, not rounded, before 万, 亿 or 万亿, and beyond those
+/// reads "1.79E+308". "2,147,483,647/99" reads "21.4亿/99" with 3 digits.
+std::string short_figures(std::string_view text, int digits);
+
 /// The default format: up to 15 significant digits, 7 for a float.
 std::string to_text(double value);
 std::string to_text(float value);

@@ -20,12 +20,11 @@ constexpr float kSpeedSmoothing = 0.4F;
 
 Stage* live = nullptr;
 
-/// The dialog shown last, which lies over everything drawn before it.
-const Widget* topmost_dialog(const Widget& widget) {
+const Widget* topmost_dialog_in(const Widget& widget) {
   if (!widget.visible() || widget.scale() == 0) return nullptr;
   const Widget* found = widget.rises ? &widget : nullptr;
   for (const auto& child : widget.children())
-    if (const Widget* inner = topmost_dialog(*child)) found = inner;
+    if (const Widget* inner = topmost_dialog_in(*child)) found = inner;
   return found;
 }
 
@@ -65,11 +64,13 @@ bool Stage::needs_render() {
 void Stage::render(Painter& painter) {
   settle();
   painter.clip(kWholeCanvas);
-  draw({.painter = painter, .origin = {}, .clip = kWholeCanvas, .layer = topmost_dialog(*this)});
+  draw({.painter = painter, .origin = {}, .clip = kWholeCanvas, .layer = topmost_dialog()});
   changed_ = false;
 }
 
 bool Stage::rehearse(Painter& painter) { return rehearse_one(*this, painter); }
+
+const Widget* Stage::topmost_dialog() const { return topmost_dialog_in(*this); }
 
 void Stage::animate(float seconds) {
   const auto list = flung_.lock();

@@ -29,6 +29,8 @@ class Stage : public Widget {
   /// Draws a dialog that has not been shown yet as though it were, for a painter to get ready for it, in the
   /// layout of the last `settle`. Whether one was left.
   bool rehearse(Painter& painter);
+  /// The dialog shown last, which lies over everything drawn before it; none while no dialog is shown.
+  const Widget* topmost_dialog() const;
 
   /// Lets flung lists glide for this much real time.
   void animate(float seconds);

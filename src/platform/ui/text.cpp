@@ -1,5 +1,6 @@
 #include "platform/ui/text.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -59,13 +60,21 @@ float Text::content_height(float width) {
   return std::ceil(height_of(lines(style_.font, width), style_.font));
 }
 
-void Text::arrange(const Rect& content) {
+bool Text::fit(std::u32string_view text, const Rect& content, bool on_one_line) {
   for (fitted_ = style_.font;; fitted_.size -= 1) {
-    lines_ = lines(fitted_, content.w);
-    if (fitted_.size < kSmallestOnOneLine)
-      lines_ = break_lines(engine::utf8::decode(text_), fitted_, content.w);
-    clipped_ = !text_.empty() && !fits(lines_, fitted_, content);
-    if (!clipped_ || fitted_.size <= kSmallestSize) break;
+    const bool wraps = !on_one_line && (style_.wraps || fitted_.size < kSmallestOnOneLine);
+    lines_ = break_lines(text, fitted_, wraps ? content.w : kEndless);
+    clipped_ = !text.empty() && !fits(lines_, fitted_, content);
+    if (!clipped_ || fitted_.size <= kSmallestSize) return !clipped_;
+  }
+}
+
+void Text::arrange(const Rect& content) {
+  const bool fitted = fit(engine::utf8::decode(text_), content, style_.figure);
+  if (!fitted && style_.figure) {
+    constexpr std::array kShortForms{3, 2};  // significant digits
+    for (const int digits : kShortForms)
+      if (fit(engine::utf8::decode(engine::short_figures(text_, digits)), content, true)) break;
   }
   Widget::arrange(content);
 }

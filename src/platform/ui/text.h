@@ -12,6 +12,9 @@ class Text : public Widget {
     Font font;
     Align align = Align::kStart;
     bool wraps = false;
+    /// Stays on one line: it shrinks as far as the smallest size, and where even that is too large, it
+    /// writes its numbers short.
+    bool figure = false;
   };
 
   std::string_view kind() const override { return "text"; }
@@ -33,6 +36,8 @@ class Text : public Widget {
   bool clipped() const { return clipped_; }
   /// The font size that fits, as of the last layout.
   float fitted_size() const { return fitted_.size; }
+  /// The lines as they are drawn, as of the last layout.
+  const std::vector<std::u32string>& drawn_lines() const { return lines_; }
 
  protected:
   float content_width() override;
@@ -43,6 +48,8 @@ class Text : public Widget {
  private:
   void assign(std::string text);
   std::vector<std::u32string> lines(Font font, float width) const;
+  /// Tries the sizes from the style's down to the smallest, and keeps the first that fits, else the smallest.
+  bool fit(std::u32string_view text, const Rect& content, bool on_one_line);
 
   std::string text_;
   Color colour_ = kBlack;

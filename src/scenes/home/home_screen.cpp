@@ -1,3 +1,4 @@
+#include <optional>
 #include <tuple>
 
 #include "business/company.h"
@@ -66,8 +67,12 @@ Node night() {
 Node status_bar() {
   auto& clock = GlobalController::Instance();
   auto& shared = registry();
+  // Where the level and the experience are too long, they give way and "LV" keeps its room.
   const Node level = column({
-      row({strong("LV"), strong(into(shared.Level)), caption(into(shared.Level_num)).flush_right().grow()}).gap(6),
+      row({
+          strong("LV"),
+          row({strong(into(shared.Level)), caption(into(shared.Level_num)).flush_right().grow()}).gap(6).grow(),
+      }).gap(6),
       bar(into(shared.Level2)),
   }).gap(6);
   const Node date = row({
@@ -90,7 +95,7 @@ Node status_bar() {
           pill("fans", into(shared.Fans_Text).also(into(clock.Fans))),
           pill("haters", into(shared.Heifen)),
       }).gap(6),
-  }).gap(14).pad({16, 16, 16, 20}).look(outlined(kPaper, 26)).blocking();
+  }).gap(14).pad({16, 16, 16, 20}).look(outlined(kPaper, 26)).blocking().figures().id("status_bar");
 }
 
 Node bonus_panel(OpenCloseJiacheng& bonus) {
@@ -204,18 +209,52 @@ ui::Insets over_the_room(ui::Widget& box) {
   return {middle.x, top, ui::kCanvas.x - middle.right(), 0};
 }
 
-Node toast_box() {
+/// Over a dialog the toasts keep to the band that dialogs leave free. Where they need more height than it has,
+/// the earlier ones keep a line and the newest takes the rest, and their texts shrink.
+void fit_into_band(ui::Widget& box, ui::Widget& earlier, ui::Widget& newest, bool over_dialog, float width) {
+  constexpr float kEarlierLine = 30;
+  const auto set_height = [](ui::Widget& place, std::optional<float> height) {
+    if (place.layout().height != height) place.edit_layout().height = height;
+  };
+  const float inner = width - box.layout().padding.across();
+  const float gap = earlier.visible() ? box.children().front()->layout().gap : 0;
+  const float wanted_earlier = earlier.visible() ? earlier.children().front()->height_for(inner) : 0;
+  const float wanted_newest = newest.children().front()->height_for(inner);
+  const float room = kToastBandBottom - kToastBandTop - box.layout().padding.down();
+  if (!over_dialog || wanted_earlier + gap + wanted_newest <= room) {
+    set_height(earlier, std::nullopt);
+    set_height(newest, std::nullopt);
+    return;
+  }
+  const float for_newest = std::min(wanted_newest, room - gap - std::min(wanted_earlier, kEarlierLine));
+  set_height(newest, for_newest);
+  set_height(earlier, room - gap - for_newest);
+}
+
+Node toast_box(ui::Widget& resume) {
   auto& shared = registry();
-  const Node text = paragraph(into(shared.promptText)).bold().centred().colour({126, 92, 32});
-  const Node box = Node(std::make_shared<ui::Image>()).add(text).pad(44, 20).min_width(420).look(outlined(kPaper, 40));
-  // Over a dialog it lies in the band that dialogs leave free, as wide as the screen.
-  const auto place = [&box = *box.widget()](ui::Widget& toast) {
+  constexpr ui::Color kPromptColour{126, 92, 32};
+  // Each text fills its place, so that it shrinks where its place is made lower than it.
+  const Node earlier = stack({paragraph(into(shared.earlier_prompts)).font(kSmallText).centred().colour(kPromptColour)
+                                  .at(kStretch, kStretch)});
+  const Node newest = stack({paragraph(into(shared.promptText)).bold().centred().colour(kPromptColour)
+                                 .at(kStretch, kStretch)});
+  const Node box = Node(std::make_shared<ui::Image>()).add(column({earlier, newest}).gap(6))
+                       .pad(44, 20).min_width(420).look(outlined(kPaper, 40));
+  // Over a dialog it lies in the band that dialogs leave free, as wide as the screen beside the pause.
+  const auto place = [&box = *box.widget(), &earlier = *earlier.widget(), &newest = *newest.widget(),
+                      &resume](ui::Widget& toast) {
     if (!toast.visible()) return;
+    earlier.set_visible(registry().earlier_prompts->visible());
     const bool over_dialog = is_in_use(Layer::kDialogs) || is_in_use(Layer::kAlerts);
-    const ui::Insets margins = over_dialog ? ui::Insets{30, kToastBandTop, 30, 0} : over_the_room(box);
+    constexpr float kBeside = 12;
+    const float left = resume.visible() ? resume.offset().x + resume.natural_width() + kBeside : 30;
+    const ui::Insets margins = over_dialog ? ui::Insets{left, kToastBandTop, 30, 0} : over_the_room(box);
     const ui::Insets& now = toast.layout().padding;
     if (std::tie(now.left, now.top, now.right) != std::tie(margins.left, margins.top, margins.right))
       toast.edit_layout().padding = margins;
+    fit_into_band(box, earlier, newest, over_dialog,
+                  std::min(box.natural_width(), ui::kCanvas.x - margins.left - margins.right));
   };
   return stack({Node(box).at(kCentre, kStart).as(into(shared.prompt_image))})
       .hidden().watch(place).as(into(shared.Tishikuang));
@@ -232,6 +271,7 @@ void build_home_screen() {
       column({cards, bottom_bar()}).gap(0).at(kStretch, kEnd),
   }));
   first_steps_card();
-  add_to(Layer::kAlerts, resume_button());
-  add_to(Layer::kToast, toast_box());
+  const Node resume = resume_button();
+  add_to(Layer::kAlerts, resume);
+  add_to(Layer::kToast, toast_box(*resume.widget()));
 }

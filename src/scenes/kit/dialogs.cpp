@@ -83,7 +83,10 @@ Node dialog(const Content& title, const Content& held, const Nodes& body, const 
   if (style.closable) {
     ui::Widget*& place = panel(held.ids.at(0));
     place = whole.widget().get();
-    sheet.add(cross(style.on_close ? *style.on_close : closes(place)));
+    // Under another dialog the cross would stand out above it, where no finger can reach it.
+    sheet.add(cross(style.on_close ? *style.on_close : closes(place)).shown_if([&shown = *whole.widget()] {
+      return ui::Stage::current().topmost_dialog() == &shown;
+    }));
   }
   add_to(style.layer, whole);
   return whole;

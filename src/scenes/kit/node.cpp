@@ -209,6 +209,10 @@ Node& Node::bold() {
   return each_text([](ui::Text& text) { text.edit_style().font.bold = true; });
 }
 
+Node& Node::figures() {
+  return each_text([](ui::Text& text) { text.edit_style().figure = true; });
+}
+
 Node& Node::text_align(ui::Align align) {
   return each_text([&](ui::Text& text) { text.edit_style().align = align; });
 }

@@ -123,12 +123,15 @@ class Node {
   // Its look.
   Node& look(const ui::Look& look);
   Node& fill(ui::Color colour);
-  /// These five restyle every text in it.
+  /// These six restyle every text in it.
   Node& colour(ui::Color colour);
   Node& font(float size);
   Node& bold();
   Node& centred() { return text_align(ui::Align::kCentre); }
   Node& flush_right() { return text_align(ui::Align::kEnd); }
+  /// For a box that may be too narrow for the largest figure that it can show: each text stays on one line
+  /// and shrinks, and past the smallest size writes its numbers short ("21.4亿").
+  Node& figures();
 
   // Its state.
   Node& hidden();

@@ -99,7 +99,8 @@ Node bar(const Content& fill, ui::Color colour) {
 }
 
 Node pill(std::string_view icon_name, const Content& figure) {
-  return row({icon(icon_name, 38), strong(figure).font(kSmallText).centred().grow().at(kStretch, kStretch)})
+  return row({icon(icon_name, 38),
+              strong(figure).font(kSmallText).centred().figures().grow().at(kStretch, kStretch)})
       .gap(2)
       .pad({8, 0, 10, 0})
       .height(56)

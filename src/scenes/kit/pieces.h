@@ -45,7 +45,7 @@ Node icon(std::string_view name, float size = 40);  ///< From the folder "Icon".
 Node framed(const Content& path, float size, ui::Color background = kPaper);
 /// A bar that the rules fill; `fill` gets its `ui::Image`.
 Node bar(const Content& fill, ui::Color colour = kGreen);
-/// An icon and a figure on a rounded strip.
+/// An icon and a figure on a rounded strip, which shrinks to fit it.
 Node pill(std::string_view icon_name, const Content& figure);
 
 // Cards: columns on a background.
