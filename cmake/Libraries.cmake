@@ -4,6 +4,8 @@ find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image fontconfig)
+# The typeface that the game draws all of its text in, as fontconfig finds it, in a regular and a bold weight.
+set(STUDIO_TYPEFACE "Noto Sans CJK SC:lang=zh-cn")
 # Only its header: the speaker loads the library for the first sound.
 pkg_check_modules(sdl_mixer REQUIRED SDL2_mixer)
 

@@ -1,6 +1,8 @@
 #include "backend/accounts.h"
 
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #include "backend/refusal.h"
 #include "backend/secrets.h"
@@ -21,14 +23,34 @@ double now() {
 
 Refusal wrong_login() { return {kWrongNameOrPassword, "wrong name or password"}; }
 
-/// Nicknames and usernames are one pool of names, so that nobody appears on a board as another. They are
-/// compared in their normal form, which names kept before they were normalised have beside them.
-void check_name_is_free(Transaction& transaction, const std::string& name, int for_user) {
-  if (transaction
-          .query("SELECT 1 FROM users WHERE (nickname_key = ?1 OR username_key = ?1) AND id <> ?2", name,
-                 for_user)
-          .next())
-    throw Refusal(kNameTaken, "that name is taken");
+Refusal name_taken() { return {kNameTaken, "that name is taken"}; }
+
+/// The keys of a user's names that differ from those that the names make now: of a row that an older release
+/// wrote, which knew nothing of them, or that an older Unicode made.
+struct NameKeys {
+  int user;
+  std::string nickname_key;
+  std::string username_key;
+};
+
+std::vector<NameKeys> stale_keys(Transaction& transaction) {
+  std::vector<NameKeys> stale;
+  Statement row = transaction.query("SELECT id, nickname, username, nickname_key, username_key FROM users");
+  while (row.next()) {
+    NameKeys keys{row.integer(0), name_key(row.text(1)), name_key(row.text(2))};
+    if (keys.nickname_key != row.text(3) || keys.username_key != row.text(4))
+      stale.push_back(std::move(keys));
+  }
+  return stale;
+}
+
+/// Writes the keys that differ; true if none did.
+bool remake_keys(Transaction& transaction) {
+  const std::vector<NameKeys> stale = stale_keys(transaction);
+  for (const NameKeys& keys : stale)
+    transaction.run("UPDATE users SET nickname_key = ?, username_key = ? WHERE id = ?", keys.nickname_key,
+                    keys.username_key, keys.user);
+  return stale.empty();
 }
 
 /// Also ends the sessions that have run out, everyone's, and the user's beyond the most they may hold.
@@ -46,12 +68,12 @@ Login open_session(Transaction& transaction, int user) {
   return login;
 }
 
-int insert_user(Transaction& transaction, const std::string& nickname, const std::string& password_hash,
-                Date born) {
+int insert_user(Transaction& transaction, const std::string& nickname, const std::string& key,
+                const std::string& password_hash, Date born) {
   Statement row = transaction.query(
       "INSERT INTO users (nickname, username, nickname_key, username_key, password_hash, birth_year, "
-      "birth_month, birth_day) VALUES (?1, ?1, ?1, ?1, ?2, ?3, ?4, ?5) RETURNING id",
-      nickname, password_hash, born.year, born.month, born.day);
+      "birth_month, birth_day) VALUES (?1, ?1, ?2, ?2, ?3, ?4, ?5, ?6) RETURNING id",
+      nickname, key, password_hash, born.year, born.month, born.day);
   row.next();
   return row.integer(0);
 }
@@ -64,6 +86,20 @@ Accounts::Accounts(Database& database, const Options& options)
   // Made beside the rest of the opening, so that the first unknown name waits no longer than a wrong
   // password.
   decoy_hash_ = std::async(std::launch::async, hash_password, new_token(), hash_cost_).share();
+  // Remade at each start where they differ, and else not written, so that a start on a full disk serves.
+  {
+    Transaction reading(database_, Transaction::kRead);
+    keys_current_ = stale_keys(reading).empty();
+  }
+  if (keys_current_) return;
+  try {
+    Transaction writing(database_, Transaction::kWrite);
+    remake_keys(writing);
+    writing.commit();
+    keys_current_ = true;
+  } catch (const std::runtime_error&) {
+    // Behind another program's long change, or on a full disk, they are remade before a name is next taken.
+  }
 }
 
 void Accounts::finish_opening() {
@@ -80,19 +116,20 @@ Login Accounts::register_user(const std::string& nickname, const std::string& pa
   const std::string hash = hash_password(password, hash_cost_);  // Slow, so not in the transaction.
 
   Transaction transaction(database_, Transaction::kWrite);
-  check_name_is_free(transaction, name, kNobody);
-  return open_session(transaction, insert_user(transaction, name, hash, birth_date));
+  const std::string key = name_key(name);
+  if (is_taken(transaction, key, kNobody)) throw name_taken();
+  return open_session(transaction, insert_user(transaction, name, key, hash, birth_date));
 }
 
 Login Accounts::log_in(const std::string& nickname, const std::string& password) {
   // One account, however its name is written, has one count of wrong passwords.
-  const std::string name = normal_form(nickname);
-  throttle_.count_attempt(name);
-  const auto [user, hash] = credentials_of(nickname, name);
+  const std::string key = name_key(nickname);
+  throttle_.count_attempt(key);
+  const auto [user, hash] = credentials_of(nickname, key);
   // An unknown name is checked against a decoy, so that the time taken doesn't tell which names exist.
   const bool matches = password_matches(hash, password);
   if (user == kNobody || !matches) throw wrong_login();
-  throttle_.forgive(name);
+  throttle_.forgive(key);
 
   Transaction transaction(database_, Transaction::kWrite);
   return open_session(transaction, user);
@@ -140,9 +177,9 @@ void Accounts::save_keys(int user, const std::map<std::string, std::string>& key
   Transaction transaction(database_, Transaction::kWrite);
   for (const auto& [key, value] : keys) {
     if (key == "username") {
-      const std::string name = checked_name(value);
-      check_name_is_free(transaction, name, user);
-      transaction.run("UPDATE users SET username = ?1, username_key = ?1 WHERE id = ?2", name, user);
+      const std::string name = username_for(transaction, user, value);
+      transaction.run("UPDATE users SET username = ?, username_key = ? WHERE id = ?", name, name_key(name),
+                      user);
     } else if (key == "avatar") {
       check_avatar(value);
       transaction.run("UPDATE users SET avatar = ? WHERE id = ?", value, user);
@@ -153,13 +190,43 @@ void Accounts::save_keys(int user, const std::map<std::string, std::string>& key
   transaction.commit();
 }
 
-Accounts::Credentials Accounts::credentials_of(const std::string& nickname, const std::string& name) {
+bool Accounts::is_taken(Transaction& transaction, const std::string& key, int by_other_than) {
+  if (!keys_current_) keys_current_ = remake_keys(transaction);
+  return transaction
+      .query("SELECT 1 FROM users WHERE (nickname_key = ?1 OR username_key = ?1) AND id <> ?2", key,
+             by_other_than)
+      .next();
+}
+
+std::string Accounts::username_for(Transaction& transaction, int user, const std::string& sent) {
+  std::string own[4];  // Their nickname and username, and the keys of each.
+  {
+    Statement row = transaction.query(
+        "SELECT nickname, username, nickname_key, username_key FROM users WHERE id = ?", user);
+    if (!row.next()) throw Refusal(kNoSession, "the account is gone");
+    for (int column = 0; column < 4; ++column) own[column] = row.text(column);
+  }
+  const auto& [nickname, username, nickname_key, username_key] = own;
+  // A player keeps their own names, which the game saves at every login, though kept from before a rule
+  // that they break now.
+  if (sent == username || sent == nickname) return sent;
+  std::string name = checked_name(sent);
+  const std::string key = name_key(name);
+  if (!is_taken(transaction, key, user)) return name;
+  // Their own written in another way, where another player's kept from before looks the same, is kept as
+  // they have it.
+  if (key == username_key) return username;
+  if (key == nickname_key) return nickname;
+  throw name_taken();
+}
+
+Accounts::Credentials Accounts::credentials_of(const std::string& nickname, const std::string& key) {
   Transaction transaction(database_, Transaction::kRead);
   // A name kept as it was sent, before names were normalised, is found as it is written first.
   Statement row = transaction.query(
       "SELECT id, password_hash FROM users WHERE nickname = ?1 OR nickname_key = ?2 "
       "ORDER BY nickname = ?1 DESC, id LIMIT 1",
-      nickname, name);
+      nickname, key);
   if (row.next()) return {row.integer(0), row.text(1)};
   return {kNobody, decoy_hash()};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <map>
 #include <mutex>
@@ -57,9 +58,14 @@ class Accounts {
     std::string password_hash;
   };
 
-  /// Those of the user with that nickname, written as sent or in its normal form `name`; those of
-  /// nobody, with a decoy hash, if there is none.
-  Credentials credentials_of(const std::string& nickname, const std::string& name);
+  /// Nicknames and usernames are one pool of names, so that nobody appears on a board as another: whether
+  /// a user other than that one has a name with that key. Remakes the keys first where the start could not.
+  bool is_taken(Transaction& transaction, const std::string& key, int by_other_than);
+  /// The username that a user who saves `sent` takes; throws a Refusal if it may not be theirs.
+  std::string username_for(Transaction& transaction, int user, const std::string& sent);
+  /// Those of the user with that nickname, written as sent or with that key; those of nobody, with a decoy
+  /// hash, if there is none.
+  Credentials credentials_of(const std::string& nickname, const std::string& key);
   /// Made again if it could not be made, as for want of memory.
   std::string decoy_hash();
 
@@ -69,6 +75,8 @@ class Accounts {
   RegistrationLimit registrations_;
   std::mutex decoy_turn_;
   std::shared_future<std::string> decoy_hash_;
+  /// Whether every name's key is the one that it makes now.
+  std::atomic<bool> keys_current_ = false;
 };
 
 }  // namespace backend

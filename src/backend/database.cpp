@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "backend/refusal.h"
-#include "backend/validation.h"
 
 namespace backend {
 namespace {
@@ -60,16 +59,16 @@ constexpr char kCountSessionUse[] = R"sql(
   COMMIT;
 )sql";
 
-/// Names are compared in their normal form, kept beside each, as a file from before that has it not. Its
-/// names stay as they were written, so that their players still log in with them.
-constexpr char kKeepNormalNames[] = R"sql(
+/// Names are compared by a key kept beside each (see Accounts), which a file from before has not. Its names
+/// stay as they were written, so that their players still log in with them.
+constexpr char kKeyNames[] = R"sql(
   BEGIN IMMEDIATE;
   ALTER TABLE users ADD COLUMN nickname_key TEXT NOT NULL DEFAULT '';
   ALTER TABLE users ADD COLUMN username_key TEXT NOT NULL DEFAULT '';
-  UPDATE users SET nickname_key = normal_form(nickname), username_key = normal_form(username);
   COMMIT;
 )sql";
 
+/// Not unique: two names kept from before that now look alike share a key, and each keeps it.
 constexpr char kIndexNames[] = R"sql(
   CREATE INDEX IF NOT EXISTS users_by_nickname_key ON users (nickname_key);
   CREATE INDEX IF NOT EXISTS users_by_username_key ON users (username_key);
@@ -83,12 +82,6 @@ constexpr char kIndexSessions[] = R"sql(
 int checked(int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
   throw std::runtime_error(std::string("database: ") + sqlite3_errstr(result));
-}
-
-void normal_form_of(sqlite3_context* context, int, sqlite3_value** arguments) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
-  const std::string name = normal_form({text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))});
-  sqlite3_result_text64(context, name.data(), name.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 /// SQLite would create a file that everyone can read. Its journals take this one's permissions.
@@ -160,11 +153,7 @@ Database::Database(const std::string& path) : writer_(nullptr, sqlite3_close) {
   run_script(kSetUp);
   if (!has_column("sessions", "last_used")) run_script(kCountSessionUse);
   run_script(kIndexSessions);
-  if (!has_column("users", "nickname_key")) {
-    checked(sqlite3_create_function_v2(writer_.get(), "normal_form", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                       nullptr, normal_form_of, nullptr, nullptr, nullptr));
-    run_script(kKeepNormalNames);
-  }
+  if (!has_column("users", "nickname_key")) run_script(kKeyNames);
   run_script(kIndexNames);
   if (in_memory) return;
   for (int i = 0; i < kReaders; ++i) {

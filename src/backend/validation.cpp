@@ -1,48 +1,99 @@
 #include "backend/validation.h"
 
-#include <utf8proc.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
-#include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backend/refusal.h"
 
 namespace backend {
 namespace {
 
-/// Controls, odd spaces, line breaks and what displays as nothing (joiners, direction marks, variation
-/// selectors, tags, Hangul fillers), with which one name could pass for another. Code points not yet
-/// assigned too: the library marks as displaying as nothing only those assigned, where the ranges kept for
-/// more of them display as nothing as well, and a later Unicode could give any of them another normal form.
-bool is_invisible(char32_t character) {
-  const auto code_point = static_cast<utf8proc_int32_t>(character);
-  switch (utf8proc_category(code_point)) {
-    case UTF8PROC_CATEGORY_CN:
-    case UTF8PROC_CATEGORY_CC:
-    case UTF8PROC_CATEGORY_ZL:
-    case UTF8PROC_CATEGORY_ZP: return true;
-    case UTF8PROC_CATEGORY_ZS: return character != U' ';
-    default: return utf8proc_get_property(code_point)->ignorable;
+using Range = std::pair<UChar32, UChar32>;
+
+/// The code points that the game's typeface has a glyph for, as ranges from first to last, found when the
+/// server was built.
+constexpr Range kDrawn[] = {
+#include "backend/drawn_characters.inc"
+};
+
+bool has_glyph(UChar32 character) {
+  const auto after = std::ranges::upper_bound(kDrawn, character, {}, &Range::first);
+  return after != std::begin(kDrawn) && character <= std::prev(after)->second;
+}
+
+/// Controls, format characters (the interlinear annotation marks among them), line breaks and the
+/// characters that display as nothing (joiners, direction marks, variation selectors, tags, Hangul fillers).
+bool displays_as_nothing(UChar32 character) {
+  switch (u_charType(character)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR: return true;
+    default: return u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
   }
 }
 
-/// The code points of valid UTF-8.
-std::u32string characters_of(std::string_view utf8) {
-  std::u32string characters;
-  auto bytes = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
-  for (auto left = static_cast<utf8proc_ssize_t>(utf8.size()); left > 0;) {
-    utf8proc_int32_t character = 0;
-    const utf8proc_ssize_t length = std::max<utf8proc_ssize_t>(utf8proc_iterate(bytes, left, &character), 1);
-    characters.push_back(static_cast<char32_t>(character));
-    bytes += length;
-    left -= length;
+/// Whether the game draws a character as itself: not as nothing, as a blank, or as the box of a code point
+/// that its typeface has no glyph for (emoji among them), which looks like any other's. Nor a code point not
+/// yet assigned, which a later Unicode could give another normal form or make display as nothing.
+bool is_drawn_as_itself(UChar32 character) {
+  if (displays_as_nothing(character)) return false;
+  switch (u_charType(character)) {
+    case U_UNASSIGNED:
+    case U_PRIVATE_USE_CHAR:
+    case U_SURROGATE: return false;
+    case U_SPACE_SEPARATOR: return character == U' ';
+    default: return has_glyph(character);
   }
+}
+
+/// Its code points.
+std::vector<UChar32> characters_of(const icu::UnicodeString& text) {
+  std::vector<UChar32> characters;
+  for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1))
+    characters.push_back(text.char32At(at));
   return characters;
+}
+
+icu::UnicodeString from_utf8(std::string_view text) {
+  return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+std::string to_utf8(const icu::UnicodeString& text) {
+  std::string bytes;
+  return text.toUTF8String(bytes);
+}
+
+void check_status(UErrorCode status) {
+  if (U_FAILURE(status)) throw std::runtime_error(std::string("names: ") + u_errorName(status));
+}
+
+/// Refuses a name that mixes scripts beyond Latin with one other (not Cyrillic nor Greek, whose letters
+/// pass for Latin ones) or Chinese, Japanese or Korean with Latin; that holds two kinds of digits; or in
+/// which a mark stands twice over one letter, or hides in a letter's own.
+const USpoofChecker* spoof_checker() {
+  static const icu::LocalUSpoofCheckerPointer checker = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::LocalUSpoofCheckerPointer made(uspoof_open(&status));
+    uspoof_setChecks(
+        made.getAlias(),
+        USPOOF_RESTRICTION_LEVEL | USPOOF_INVISIBLE | USPOOF_MIXED_NUMBERS | USPOOF_HIDDEN_OVERLAY, &status);
+    uspoof_setRestrictionLevel(made.getAlias(), USPOOF_MODERATELY_RESTRICTIVE);
+    check_status(status);
+    return made;
+  }();
+  return checker.getAlias();
 }
 
 bool is_past_day(Date date) {
@@ -62,28 +113,40 @@ const Statistic* board_named(std::string_view name) {
 
 }  // namespace
 
-std::string normal_form(std::string_view text) {
-  utf8proc_uint8_t* mapped = nullptr;
-  const utf8proc_ssize_t length = utf8proc_map(
-      reinterpret_cast<const utf8proc_uint8_t*>(text.data()), static_cast<utf8proc_ssize_t>(text.size()),
-      &mapped, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
-  if (length < 0) return std::string(text);
-  const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owned(mapped, std::free);
-  return {reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(length)};
+std::string name_key(std::string_view name) {
+  icu::UnicodeString shown;
+  for (const UChar32 character : characters_of(from_utf8(name)))
+    if (!displays_as_nothing(character))
+      shown.append(u_charType(character) == U_SPACE_SEPARATOR ? UChar32{U' '} : character);
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeString skeleton;
+  uspoof_getSkeletonUnicodeString(spoof_checker(), 0, shown.trim(), skeleton, &status);
+  check_status(status);
+  return to_utf8(skeleton);
 }
 
 std::string checked_name(std::string_view sent) {
-  std::string name = normal_form(sent);
-  const std::u32string characters = characters_of(name);
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::UnicodeString name =
+      icu::Normalizer2::getNFCInstance(status)->normalize(from_utf8(sent), status);
+  check_status(status);
+  const std::vector<UChar32> characters = characters_of(name);
   if (characters.empty() || characters.size() > 16)
     throw Refusal(kBadNickname, "a name has 1 to 16 characters");
-  if (name.starts_with(' ') || name.ends_with(' ') || std::ranges::any_of(characters, is_invisible))
-    throw Refusal(kBadNickname, "a name has no invisible characters and no space at either end");
-  return name;
+  if (characters.front() == U' ' || characters.back() == U' ' ||
+      !std::ranges::all_of(characters, is_drawn_as_itself))
+    throw Refusal(kBadNickname, "a name has no space at either end, and only characters that the game draws");
+  const int32_t failed = uspoof_check2UnicodeString(spoof_checker(), name, nullptr, &status);
+  check_status(status);
+  if (failed != 0)
+    throw Refusal(kBadNickname,
+                  "a name mixes no scripts whose letters pass for one another, nor two kinds of digits, and "
+                  "has no mark over another alike");
+  return to_utf8(name);
 }
 
 void check_password(std::string_view password) {
-  const std::size_t length = characters_of(password).size();
+  const int32_t length = from_utf8(password).countChar32();
   if (length < 6 || length > 64) throw Refusal(kBadPassword, "a password has 6 to 64 characters");
 }
 

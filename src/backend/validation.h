@@ -29,12 +29,15 @@ struct Date {
   int day = 0;
 };
 
-/// The text in canonical composition (NFC), the one form in which names are compared and kept, so that
-/// one written with a precomposed "é" and one with "e" and an accent are the same name.
-std::string normal_form(std::string_view text);
+/// What a name is compared by: two names with one key look alike on a board. It is the name's confusable
+/// skeleton (Unicode's, by ICU's spoof checker), so that "Alice" with a Cyrillic "А" or a capital "I" for
+/// its "l", or written with a precomposed "é" or with "e" and an accent, is the same name, and made of what
+/// of it shows: nothing that displays as nothing, an odd space as a space, and no space at either end. Made
+/// of any text, so that names kept from before the rules that they now break have keys too.
+std::string name_key(std::string_view name);
 
 // Each throws a Refusal that states its rule. Texts are valid UTF-8, having come through JSON.
-/// A nickname or username, returned in its normal form, in which it is checked.
+/// A nickname or username, returned in canonical composition (NFC), the form in which names are kept.
 std::string checked_name(std::string_view sent);
 void check_password(std::string_view password);
 void check_birth_date(Date date);

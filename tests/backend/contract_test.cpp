@@ -1,6 +1,7 @@
 // What a client may rely on, wherever the backend runs.
 
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -85,6 +86,53 @@ TEST_P(Contract, NamesThatLookAlikeAreOneName) {
 
   for (int i = 0; i < 5; ++i) EXPECT_FAILS(client_.log_in(composed, "a guess"), kWrongNameOrPassword);
   EXPECT_FAILS(client_.log_in(decomposed, kPassword), kTooManyAttempts);
+}
+
+TEST_P(Contract, NamesThatOnlyLookAlikeAreOneName) {
+  const Session alice = join(client_, "Alice");
+  join(client_, "ABC");
+  const Session carol = join(client_, "Carol");
+  const auto refusal = [](const std::function<void()>& call) -> std::optional<CloudError::Reason> {
+    try {
+      call();
+    } catch (const CloudError& error) {
+      return error.reason();
+    }
+    return std::nullopt;
+  };
+  using enum CloudError::Reason;
+  const struct {
+    std::string name;
+    std::optional<CloudError::Reason> refused;
+  } cases[] = {
+      {"\u0410lice", kBadNickname},        // A Cyrillic "A" among Latin letters.
+      {"\u0391lice", kBadNickname},        // A Greek one.
+      {"\u0410\u0412\u0421", kNameTaken},  // Cyrillic letters alone, drawn as "ABC".
+      {"AIice", kNameTaken},               // A capital "I" for the "l".
+      {"A1ice", kNameTaken},               // A one.
+      {"\uFF21lice", kNameTaken},          // A full-width "A".
+      {"Alice\u2800", kBadNickname},       // The blank Braille pattern.
+      {"Alice\uE000", kBadNickname},       // Private use.
+      {"Alice\uFFF9", kBadNickname},       // The interlinear annotation marks.
+      {"Alice\uFFFA", kBadNickname},
+      {"Alice\uFFFB", kBadNickname},
+      {"Alice\U0001F600", kBadNickname},  // Emoji, which the game's typeface has no glyph for, but a box.
+      {"Alice\U0001F601", kBadNickname},
+      {"Cafe\u0301\u0301", kBadNickname},  // One accent twice, drawn over itself.
+      {"Bob1\uFF11", kBadNickname},        // Two kinds of digits.
+      {"小明", std::nullopt},              // Chinese, alone or with Latin letters and digits.
+      {"小明abc12", std::nullopt},
+      {"张三Zhang2024", std::nullopt},
+      {"\u0410\u043B\u0438\u0441\u0430", std::nullopt},  // Cyrillic alone.
+      {"Alice2", std::nullopt},
+  };
+  for (const auto& [name, refused] : cases)
+    EXPECT_EQ(refusal([&] { client_.save_user_keys(carol.token, {{"username", name}}); }), refused) << name;
+  // Registrations keep the same rule; an address may make only five a minute.
+  EXPECT_FAILS(join(client_, "\u0410lice"), kBadNickname);
+  EXPECT_FAILS(join(client_, "A1ice"), kNameTaken);
+  EXPECT_NO_THROW(join(client_, "小明abc12"));
+  EXPECT_EQ(client_.log_in("AIice", kPassword).user, alice.user) << "the one name, however it is written";
 }
 
 TEST_P(Contract, ASessionEndsAfterThirtyDaysUnused) {

@@ -1,11 +1,14 @@
 // Requests that the game's own client would never make, and a server short of memory.
 
 #include <dlfcn.h>
+#include <sqlite3.h>
 
 #include <atomic>
 
+#include "backend/accounts.h"
 #include "backend/backend.h"
 #include "backend/database.h"
+#include "backend/refusal.h"
 #include "cloud_fixture.h"
 
 namespace backend {
@@ -93,13 +96,15 @@ TEST_F(Requests, AFileFromBeforeSessionsRanOutKeepsItsSessions) {
 }
 
 TEST_F(Requests, NamesKeptBeforeTheyWereNormalisedStayValid) {
-  const std::string composed = "Caf\u00E9", decomposed = "Cafe\u0301";
+  const std::string composed = "Caf\u00E9", decomposed = "Cafe\u0301", hidden = "Alice\u034F";
   const std::string older = join(client_, "b").token, newer = join(client_, "c").token;
+  const std::string unseen = join(client_, "d").token;
   {
     Database database(database_);
     Transaction transaction(database, Transaction::kWrite);
     transaction.run("UPDATE users SET nickname = ?1, username = ?1 WHERE nickname = 'b'", composed);
     transaction.run("UPDATE users SET nickname = ?1, username = ?1 WHERE nickname = 'c'", decomposed);
+    transaction.run("UPDATE users SET nickname = ?1, username = ?1 WHERE nickname = 'd'", hidden);
     for (const char* change :
          {"DROP INDEX users_by_nickname_key", "DROP INDEX users_by_username_key",
           "ALTER TABLE users DROP COLUMN nickname_key", "ALTER TABLE users DROP COLUMN username_key"})
@@ -109,9 +114,61 @@ TEST_F(Requests, NamesKeptBeforeTheyWereNormalisedStayValid) {
   online::CloudClient upgraded(online::embedded_transport(options_));
   EXPECT_EQ(upgraded.log_in(composed, kPassword).user, upgraded.current_user(older));
   EXPECT_EQ(upgraded.log_in(decomposed, kPassword).user, upgraded.current_user(newer));
+  EXPECT_EQ(upgraded.log_in(hidden, kPassword).user, upgraded.current_user(unseen));
   EXPECT_EQ(upgraded.current_user(newer).username, decomposed);
-  for (const std::string& name : {composed, decomposed}) EXPECT_FAILS(join(upgraded, name), kNameTaken);
+  for (const std::string& name : {composed, decomposed, std::string("Alice")})
+    EXPECT_FAILS(join(upgraded, name), kNameTaken) << name;
   EXPECT_FAILS(upgraded.save_user_keys(token_, {{"username", decomposed}}), kNameTaken);
+
+  // Each keeps their own name, as the game saves it at every login, though it now looks like another's or
+  // would be refused.
+  for (const auto& [token, name] : {std::pair{older, composed}, {newer, decomposed}, {unseen, hidden}})
+    EXPECT_EQ(upgraded.save_user_keys(token, {{"username", name}}).username, name) << name;
+  EXPECT_EQ(upgraded.save_user_keys(newer, {{"username", composed}}).username, decomposed)
+      << "their own name, written otherwise, is kept as they have it";
+}
+
+/// Rows as the release before the names' keys writes them, after an operator went back to it: it knows
+/// nothing of the keys, so that a row it adds has none and a username it changes keeps the key it had.
+void write_as_the_release_before(const std::string& file) {
+  Database database(file);
+  Transaction transaction(database, Transaction::kWrite);
+  for (const std::string name : {"Bob", "Cafe\u0301"})
+    transaction.run(
+        "INSERT INTO users (nickname, username, birth_year, birth_month, birth_day, password_hash) "
+        "SELECT ?1, ?1, 2000, 1, 1, password_hash FROM users WHERE nickname = 'a'",
+        name);
+  transaction.run("UPDATE users SET username = 'Zed' WHERE nickname = 'a'");
+  transaction.commit();
+}
+
+TEST_F(Requests, NamesThatTheReleaseBeforeWroteAreKeptApartWhenItIsBack) {
+  write_as_the_release_before(database_);
+  online::CloudClient forward(online::embedded_transport(options_));
+  for (const std::string name : {"Bob", "Caf\u00E9", "Cafe\u0301", "Zed", "a"})
+    EXPECT_FAILS(join(forward, name), kNameTaken) << name;
+  const online::Session bob = forward.log_in("Bob", kPassword);
+  EXPECT_FAILS(forward.save_user_keys(bob.token, {{"username", "Zed"}}), kNameTaken);
+  EXPECT_EQ(forward.log_in("Caf\u00E9", kPassword).user.nickname, "Cafe\u0301");
+}
+
+TEST_F(Requests, KeysThatAStartCouldNotStoreAreMadeBeforeTheNextNameIsTaken) {
+  write_as_the_release_before(database_);
+  Database database(database_);
+  sqlite3* other = nullptr;
+  sqlite3_open(database_.c_str(), &other);
+  sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);  // Another program's long change.
+  Accounts accounts(database, options_);
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  for (const char* name : {"Bob", "Zed"}) {
+    try {
+      accounts.register_user(name, kPassword, {2000, 1, 1}, "");
+      ADD_FAILURE() << name << " was taken twice";
+    } catch (const Refusal& refusal) {
+      EXPECT_EQ(refusal.response().status, kNameTaken.status) << name;
+    }
+  }
 }
 
 TEST_F(Requests, ALockoutRunsOut) {

@@ -58,7 +58,7 @@ class CloudError : public engine::Mishap {
     kNameTaken,
     kWrongNameOrPassword,
     kTooManyAttempts,  ///< Five wrong passwords in a row lock an account for a minute.
-    kBadNickname,      ///< A name has 1 to 16 characters, none invisible, and no space at either end.
+    kBadNickname,      ///< A name has 1 to 16 characters, each drawn as itself, and no space at either end.
     kBadPassword,      ///< A password has 6 to 64 characters.
     kBadBirthDate,     ///< A birth date is a real day between 1900 and today.
     kNoSession,        ///< The token is unknown or was logged out.

@@ -16,7 +16,7 @@ using Pattern = Owned<FcPattern, FcPatternDestroy>;
 bool is_ideograph(char32_t character) { return character >= 0x4E00 && character <= 0x9FFF; }
 
 TTF_Font* open_chinese_font(FcConfig* config, bool bold) {
-  const char* name = bold ? "Noto Sans CJK SC:lang=zh-cn:bold" : "Noto Sans CJK SC:lang=zh-cn:regular";
+  const char* name = bold ? STUDIO_TYPEFACE ":bold" : STUDIO_TYPEFACE ":regular";
   const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name)));
   FcConfigSubstitute(config, wanted.get(), FcMatchPattern);
   FcDefaultSubstitute(wanted.get());
@@ -76,6 +76,10 @@ float Fonts::advance(char32_t character, bool bold) {
     entry->second = static_cast<float>(width) / kMeasuringSize;
   }
   return entry->second;
+}
+
+bool Fonts::has_glyph(char32_t character, bool bold) {
+  return TTF_GlyphIsProvided32(weights_[bold].font.get(), character) != 0;
 }
 
 Fonts::Glyph Fonts::render(char32_t character, bool bold, int pixel_size) {

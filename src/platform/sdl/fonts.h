@@ -22,6 +22,8 @@ class Fonts {
   Fonts();
 
   float advance(char32_t character, bool bold);
+  /// Whether the typeface has a glyph for it, where it would else draw a box.
+  bool has_glyph(char32_t character, bool bold);
   Glyph render(char32_t character, bool bold, int pixel_size);
 
  private:
