@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "backend/refusal.h"
 #include "backend/validation.h"
@@ -12,20 +13,10 @@
 namespace backend {
 namespace {
 
-/// The rows of a stretch of the board, after a rebuild or a split. SQLite counts the rows of a range one by
+/// The rows of a stretch of the board, after a recount or a split. SQLite counts the rows of a range one by
 /// one, so a player's rank is counted as the stretches ahead, each with its rows kept, and the rows ahead
 /// in the player's own stretch: some hundreds of rows at 100,000 players, not all of them.
 constexpr int kStretch = 256;
-
-/// Kept from the board's rows, and so made again at each start. The value is kept negated, `lead`, so that
-/// the board's order, the higher value first and of equals the older account, is the key's own.
-constexpr const char* kKeepStretches[] = {"DROP TABLE IF EXISTS board_stretches", R"sql(
-  CREATE TABLE board_stretches (
-    name  TEXT NOT NULL,
-    lead  REAL NOT NULL,
-    user  INTEGER NOT NULL,
-    count INTEGER NOT NULL,
-    PRIMARY KEY (name, lead, user)) WITHOUT ROWID)sql"};
 
 void check_limit(int limit) {
   if (limit < 1 || limit > 100) throw Refusal(kBadRequest, "limit is 1 to 100");
@@ -38,6 +29,11 @@ struct Place {
   int user = 0;
   int count = 1;  ///< A stretch's rows.
 };
+
+/// Whether a place comes before another in the board's order.
+bool before(const Place& place, const Place& other) {
+  return place.value > other.value || (place.value == other.value && place.user < other.user);
+}
 
 enum class Way { kDown, kUp };
 
@@ -172,20 +168,58 @@ void remove(Transaction& transaction, const std::string& statistic, Place place)
   }
 }
 
-/// Counts every row again, as a file may have been filled or edited without the stretches.
-void rebuild_stretches(Database& database) {
-  Transaction transaction(database, Transaction::kWrite);
-  for (const char* step : kKeepStretches) transaction.run(step);
-  std::vector<std::pair<std::string, Place>> stretches;
+/// A board's rows counted in the stretches that it keeps, and in stretches of kStretch made afresh.
+struct Count {
+  std::vector<Place> kept;
+  std::vector<int> in_kept;  ///< Of each kept stretch, the rows counted in it.
+  int ahead = 0;             ///< Rows ahead of every kept stretch, which none counts.
+  std::vector<Place> fresh;
+
+  bool right() const { return ahead == 0 && std::ranges::equal(kept, in_kept, {}, &Place::count); }
+};
+
+std::map<std::string, Count> count_boards(Transaction& transaction) {
+  std::map<std::string, Count> boards;
+  Statement stretch =
+      transaction.query("SELECT name, lead, user, count FROM board_stretches ORDER BY name, lead, user");
+  while (stretch.next())
+    boards[stretch.text(0)].kept.push_back({-stretch.real(1), stretch.integer(2), stretch.integer(3)});
+  for (auto& [statistic, count] : boards) count.in_kept.assign(count.kept.size(), 0);
+
   Statement row =
       transaction.query("SELECT name, value, user FROM statistics ORDER BY name, value DESC, user");
+  std::string statistic;
+  Count* board = nullptr;
+  std::size_t next = 0;  // The first kept stretch that starts after the row.
   while (row.next()) {
-    std::string statistic = row.text(0);
-    if (stretches.empty() || stretches.back().first != statistic || stretches.back().second.count == kStretch)
-      stretches.push_back({std::move(statistic), {row.real(1), row.integer(2), 0}});
-    ++stretches.back().second.count;
+    if (!board || row.text(0) != statistic) {
+      statistic = row.text(0);
+      board = &boards[statistic];
+      next = 0;
+    }
+    const Place place{row.real(1), row.integer(2)};
+    while (next < board->kept.size() && !before(place, board->kept[next])) ++next;
+    if (next == 0)
+      ++board->ahead;
+    else
+      ++board->in_kept[next - 1];
+    if (board->fresh.empty() || board->fresh.back().count == kStretch)
+      board->fresh.push_back({place.value, place.user, 0});
+    ++board->fresh.back().count;
   }
-  for (const auto& [statistic, stretch] : stretches) set_stretch(transaction, statistic, stretch);
+  return boards;
+}
+
+/// Counts every board's rows again, as a file may have been filled or edited without its stretches, or
+/// written by an older release that kept none. Only a board found wrong is written, so that a start on a
+/// file that the server kept writes nothing, and one on a disk with no room left still serves reads.
+void recount(Database& database) {
+  Transaction transaction(database, Transaction::kWrite);
+  for (const auto& [statistic, count] : count_boards(transaction)) {
+    if (count.right()) continue;
+    transaction.run("DELETE FROM board_stretches WHERE name = ?", statistic);
+    for (const Place& stretch : count.fresh) set_stretch(transaction, statistic, stretch);
+  }
   transaction.commit();
 }
 
@@ -243,7 +277,7 @@ std::vector<Entry> page(Transaction& transaction, const std::string& statistic, 
 
 }  // namespace
 
-Leaderboards::Leaderboards(Database& database) : database_(database) { rebuild_stretches(database_); }
+Leaderboards::Leaderboards(Database& database) : database_(database) { recount(database_); }
 
 void Leaderboards::update(int user, const std::map<std::string, double>& values, bool overwrite) {
   Transaction transaction(database_, Transaction::kWrite);
