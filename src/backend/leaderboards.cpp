@@ -38,40 +38,43 @@ bool before(const Place& place, const Place& other) {
 enum class Way { kDown, kUp };
 
 /// Of a walk from a place: those of its value, ordered by user, then the other values, each with its
-/// equals in order. By the way taken, and whether it takes the place itself.
+/// equals in order.
 struct Walk {
-  const char* equals;
-  const char* beyond;
+  std::string equals;
+  std::string beyond;
 };
 
-constexpr Walk kWalks[2][2] = {
-    {{"SELECT value, user FROM statistics WHERE name = ?1 AND value = ?2 AND user > ?3 ORDER BY user LIMIT "
-      "?4",
-      "SELECT value, user FROM statistics WHERE name = ?1 AND value < ?2 ORDER BY value DESC, user LIMIT ?3"},
-     {"SELECT value, user FROM statistics WHERE name = ?1 AND value = ?2 AND user >= ?3 ORDER BY user LIMIT "
-      "?4",
-      "SELECT value, user FROM statistics WHERE name = ?1 AND value < ?2 ORDER BY value DESC, user LIMIT "
-      "?3"}},
-    {{"SELECT value, user FROM statistics WHERE name = ?1 AND value = ?2 AND user < ?3 "
-      "ORDER BY user DESC LIMIT ?4",
-      "SELECT value, user FROM statistics WHERE name = ?1 AND value > ?2 ORDER BY value, user DESC LIMIT ?3"},
-     {"SELECT value, user FROM statistics WHERE name = ?1 AND value = ?2 AND user <= ?3 "
-      "ORDER BY user DESC LIMIT ?4",
-      "SELECT value, user FROM statistics WHERE name = ?1 AND value > ?2 ORDER BY value, user DESC LIMIT "
-      "?3"}},
-};
+/// One rule makes the four walks. Down the board: the users after the place among its equals, then the
+/// lower values; up it: the users before it, then the higher values. Each nearest first, and with the place
+/// itself if `including`.
+Walk walk_made(Way way, bool including) {
+  const bool up = way == Way::kUp;
+  const std::string rows = "SELECT value, user FROM statistics WHERE name = ?1 AND value ";
+  const std::string users_beyond = std::string(up ? "<" : ">") + (including ? "=" : "");
+  const std::string values_beyond = up ? ">" : "<";
+  const std::string nearest_value = up ? "value" : "value DESC";
+  const std::string nearest_user = up ? "user DESC" : "user";
+  return {rows + "= ?2 AND user " + users_beyond + " ?3 ORDER BY " + nearest_user + " LIMIT ?4",
+          rows + values_beyond + " ?2 ORDER BY " + nearest_value + ", " + nearest_user + " LIMIT ?3"};
+}
+
+const Walk& walk_sql(Way way, bool including) {
+  static const Walk walks[2][2] = {{walk_made(Way::kDown, false), walk_made(Way::kDown, true)},
+                                   {walk_made(Way::kUp, false), walk_made(Way::kUp, true)}};
+  return walks[way == Way::kUp][including];
+}
 
 /// Up to `most` places of the board's rows, from `from` down or up the board, nearest first.
 std::vector<Place> walk(Transaction& transaction, const std::string& statistic, Place from, Way way,
                         bool including, int most) {
-  const Walk& sql = kWalks[way == Way::kUp][including];
+  const Walk& sql = walk_sql(way, including);
   std::vector<Place> places;
   const auto read = [&](Statement row) {
     while (row.next()) places.push_back({row.real(0), row.integer(1)});
   };
-  read(transaction.kept(sql.equals, statistic, from.value, from.user, most));
+  read(transaction.kept(sql.equals.c_str(), statistic, from.value, from.user, most));
   const int left = most - static_cast<int>(places.size());
-  if (left > 0) read(transaction.kept(sql.beyond, statistic, from.value, left));
+  if (left > 0) read(transaction.kept(sql.beyond.c_str(), statistic, from.value, left));
   return places;
 }
 
