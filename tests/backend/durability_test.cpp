@@ -177,7 +177,9 @@ TEST_F(NearlyFullDisk, AStartThatFindsTheBoardsCountedServesReads) {
         transaction.run("INSERT INTO statistics SELECT ?, id, id * 7919 % 1009 FROM users", board);
       transaction.commit();
     }
-    const backend::Leaderboards counted(file);
+    backend::Leaderboards counted(file);
+    // Players who climb, whose stretches are kept with each move and no longer as a count afresh makes them.
+    for (int user = 2; user < 3000; user += 7) counted.update(user, {{kMoney, 2000.0 + user}}, true);
   }
   // As much as the server of an older release needed to start and read: its shared memory, and a page.
   disk_.fill(folder_, 36);
