@@ -10,6 +10,9 @@ namespace backend {
 namespace {
 
 constexpr char kName[] = "bank";
+/// 2^53. Within it either way a double keeps every whole yuan, so that a move of the pool is made to the
+/// yuan; beyond, a deposit of a thousand may move it by nothing.
+constexpr double kMostExact = 9'007'199'254'740'992;
 constexpr double kOpeningPool = 1'000'000'000;
 constexpr double kOpeningRate = 0.001;
 constexpr const char* kOpeningNews[] = {
@@ -22,6 +25,14 @@ double pool(Transaction& transaction) {
   Statement row = transaction.query("SELECT Money2 FROM bank WHERE Name = ?", kName);
   if (!row.next()) throw Refusal(kNotFound, "the bank record is gone");
   return row.real(0);
+}
+
+/// Whether the pool and the amount, added exactly, lie within the bound. Their double sum rounds onto the
+/// bound from beyond it, so one on the bound must have lost nothing in the rounding.
+bool within_bound(double before, double amount, double sum) {
+  if (std::abs(sum) != kMostExact) return std::abs(sum) < kMostExact;
+  const double amount_kept = sum - before;
+  return (before - (sum - amount_kept)) + (amount - amount_kept) == 0;
 }
 
 }  // namespace
@@ -48,8 +59,10 @@ void Bank::increment(const std::string& record_id, const std::string& key, doubl
   check_increment(amount);
 
   Transaction transaction(database_, Transaction::kWrite);
-  const double sum = pool(transaction) + amount;
-  if (!std::isfinite(sum)) throw Refusal(kBadRequest, "the pool must stay finite");
+  const double before = pool(transaction);
+  const double sum = before + amount;
+  if (!within_bound(before, amount, sum))
+    throw Refusal(kPoolLimit, "the pool would pass what it keeps to the yuan, so nothing was moved");
   transaction.run("UPDATE bank SET Money2 = ? WHERE Name = ?", sum, kName);
   transaction.commit();
 }

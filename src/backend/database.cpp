@@ -41,6 +41,15 @@ constexpr char kSetUp[] = R"sql(
     value REAL NOT NULL,
     PRIMARY KEY (name, user)) WITHOUT ROWID;
   CREATE INDEX IF NOT EXISTS ranking ON statistics (name, value DESC, user);
+  -- A board's rows counted in stretches, each named by the place where it starts, that the boards keep with
+  -- each write and check at each start. The value is kept negated, `lead`, so that the board's order, the
+  -- higher value first and of equals the older account, is the key's own.
+  CREATE TABLE IF NOT EXISTS board_stretches (
+    name  TEXT NOT NULL,
+    lead  REAL NOT NULL,
+    user  INTEGER NOT NULL,
+    count INTEGER NOT NULL,
+    PRIMARY KEY (name, lead, user)) WITHOUT ROWID;
   CREATE TABLE IF NOT EXISTS bank (
     Name   TEXT PRIMARY KEY,
     Money2 REAL NOT NULL,

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "backend/refusal.h"
 #include "backend/validation.h"
@@ -12,20 +13,10 @@
 namespace backend {
 namespace {
 
-/// The rows of a stretch of the board, after a rebuild or a split. SQLite counts the rows of a range one by
+/// The rows of a stretch of the board, after a recount or a split. SQLite counts the rows of a range one by
 /// one, so a player's rank is counted as the stretches ahead, each with its rows kept, and the rows ahead
 /// in the player's own stretch: some hundreds of rows at 100,000 players, not all of them.
 constexpr int kStretch = 256;
-
-/// Kept from the board's rows, and so made again at each start. The value is kept negated, `lead`, so that
-/// the board's order, the higher value first and of equals the older account, is the key's own.
-constexpr const char* kKeepStretches[] = {"DROP TABLE IF EXISTS board_stretches", R"sql(
-  CREATE TABLE board_stretches (
-    name  TEXT NOT NULL,
-    lead  REAL NOT NULL,
-    user  INTEGER NOT NULL,
-    count INTEGER NOT NULL,
-    PRIMARY KEY (name, lead, user)) WITHOUT ROWID)sql"};
 
 void check_limit(int limit) {
   if (limit < 1 || limit > 100) throw Refusal(kBadRequest, "limit is 1 to 100");
@@ -39,43 +30,51 @@ struct Place {
   int count = 1;  ///< A stretch's rows.
 };
 
+/// Whether a place comes before another in the board's order.
+bool before(const Place& place, const Place& other) {
+  return place.value > other.value || (place.value == other.value && place.user < other.user);
+}
+
 enum class Way { kDown, kUp };
 
 /// Of a walk from a place: those of its value, ordered by user, then the other values, each with its
-/// equals in order. By the way taken, and whether it takes the place itself.
+/// equals in order.
 struct Walk {
-  const char* equals;
-  const char* beyond;
+  std::string equals;
+  std::string beyond;
 };
 
-constexpr Walk kWalks[2][2] = {
-    {{"SELECT value, user FROM statistics WHERE name = ?1 AND value = ?2 AND user > ?3 ORDER BY user LIMIT "
-      "?4",
-      "SELECT value, user FROM statistics WHERE name = ?1 AND value < ?2 ORDER BY value DESC, user LIMIT ?3"},
-     {"SELECT value, user FROM statistics WHERE name = ?1 AND value = ?2 AND user >= ?3 ORDER BY user LIMIT "
-      "?4",
-      "SELECT value, user FROM statistics WHERE name = ?1 AND value < ?2 ORDER BY value DESC, user LIMIT "
-      "?3"}},
-    {{"SELECT value, user FROM statistics WHERE name = ?1 AND value = ?2 AND user < ?3 "
-      "ORDER BY user DESC LIMIT ?4",
-      "SELECT value, user FROM statistics WHERE name = ?1 AND value > ?2 ORDER BY value, user DESC LIMIT ?3"},
-     {"SELECT value, user FROM statistics WHERE name = ?1 AND value = ?2 AND user <= ?3 "
-      "ORDER BY user DESC LIMIT ?4",
-      "SELECT value, user FROM statistics WHERE name = ?1 AND value > ?2 ORDER BY value, user DESC LIMIT "
-      "?3"}},
-};
+/// One rule makes the four walks. Down the board: the users after the place among its equals, then the
+/// lower values; up it: the users before it, then the higher values. Each nearest first, and with the place
+/// itself if `including`.
+Walk walk_made(Way way, bool including) {
+  const bool up = way == Way::kUp;
+  const std::string rows = "SELECT value, user FROM statistics WHERE name = ?1 AND value ";
+  const std::string users_beyond = std::string(up ? "<" : ">") + (including ? "=" : "");
+  const std::string values_beyond = up ? ">" : "<";
+  const std::string nearest_value = up ? "value" : "value DESC";
+  const std::string nearest_user = up ? "user DESC" : "user";
+  return {rows + "= ?2 AND user " + users_beyond + " ?3 ORDER BY " + nearest_user + " LIMIT ?4",
+          rows + values_beyond + " ?2 ORDER BY " + nearest_value + ", " + nearest_user + " LIMIT ?3"};
+}
+
+const Walk& walk_sql(Way way, bool including) {
+  static const Walk walks[2][2] = {{walk_made(Way::kDown, false), walk_made(Way::kDown, true)},
+                                   {walk_made(Way::kUp, false), walk_made(Way::kUp, true)}};
+  return walks[way == Way::kUp][including];
+}
 
 /// Up to `most` places of the board's rows, from `from` down or up the board, nearest first.
 std::vector<Place> walk(Transaction& transaction, const std::string& statistic, Place from, Way way,
                         bool including, int most) {
-  const Walk& sql = kWalks[way == Way::kUp][including];
+  const Walk& sql = walk_sql(way, including);
   std::vector<Place> places;
   const auto read = [&](Statement row) {
     while (row.next()) places.push_back({row.real(0), row.integer(1)});
   };
-  read(transaction.kept(sql.equals, statistic, from.value, from.user, most));
+  read(transaction.kept(sql.equals.c_str(), statistic, from.value, from.user, most));
   const int left = most - static_cast<int>(places.size());
-  if (left > 0) read(transaction.kept(sql.beyond, statistic, from.value, left));
+  if (left > 0) read(transaction.kept(sql.beyond.c_str(), statistic, from.value, left));
   return places;
 }
 
@@ -172,20 +171,58 @@ void remove(Transaction& transaction, const std::string& statistic, Place place)
   }
 }
 
-/// Counts every row again, as a file may have been filled or edited without the stretches.
-void rebuild_stretches(Database& database) {
-  Transaction transaction(database, Transaction::kWrite);
-  for (const char* step : kKeepStretches) transaction.run(step);
-  std::vector<std::pair<std::string, Place>> stretches;
+/// A board's rows counted in the stretches that it keeps, and in stretches of kStretch made afresh.
+struct Count {
+  std::vector<Place> kept;
+  std::vector<int> in_kept;  ///< Of each kept stretch, the rows counted in it.
+  int ahead = 0;             ///< Rows ahead of every kept stretch, which none counts.
+  std::vector<Place> fresh;
+
+  bool right() const { return ahead == 0 && std::ranges::equal(kept, in_kept, {}, &Place::count); }
+};
+
+std::map<std::string, Count> count_boards(Transaction& transaction) {
+  std::map<std::string, Count> boards;
+  Statement stretch =
+      transaction.query("SELECT name, lead, user, count FROM board_stretches ORDER BY name, lead, user");
+  while (stretch.next())
+    boards[stretch.text(0)].kept.push_back({-stretch.real(1), stretch.integer(2), stretch.integer(3)});
+  for (auto& [statistic, count] : boards) count.in_kept.assign(count.kept.size(), 0);
+
   Statement row =
       transaction.query("SELECT name, value, user FROM statistics ORDER BY name, value DESC, user");
+  std::string statistic;
+  Count* board = nullptr;
+  std::size_t next = 0;  // The first kept stretch that starts after the row.
   while (row.next()) {
-    std::string statistic = row.text(0);
-    if (stretches.empty() || stretches.back().first != statistic || stretches.back().second.count == kStretch)
-      stretches.push_back({std::move(statistic), {row.real(1), row.integer(2), 0}});
-    ++stretches.back().second.count;
+    if (!board || row.text(0) != statistic) {
+      statistic = row.text(0);
+      board = &boards[statistic];
+      next = 0;
+    }
+    const Place place{row.real(1), row.integer(2)};
+    while (next < board->kept.size() && !before(place, board->kept[next])) ++next;
+    if (next == 0)
+      ++board->ahead;
+    else
+      ++board->in_kept[next - 1];
+    if (board->fresh.empty() || board->fresh.back().count == kStretch)
+      board->fresh.push_back({place.value, place.user, 0});
+    ++board->fresh.back().count;
   }
-  for (const auto& [statistic, stretch] : stretches) set_stretch(transaction, statistic, stretch);
+  return boards;
+}
+
+/// Counts every board's rows again, as a file may have been filled or edited without its stretches, or
+/// written by an older release that kept none. Only a board found wrong is written, so that a start on a
+/// file that the server kept writes nothing, and one on a disk with no room left still serves reads.
+void recount(Database& database) {
+  Transaction transaction(database, Transaction::kWrite);
+  for (const auto& [statistic, count] : count_boards(transaction)) {
+    if (count.right()) continue;
+    transaction.run("DELETE FROM board_stretches WHERE name = ?", statistic);
+    for (const Place& stretch : count.fresh) set_stretch(transaction, statistic, stretch);
+  }
   transaction.commit();
 }
 
@@ -243,7 +280,7 @@ std::vector<Entry> page(Transaction& transaction, const std::string& statistic, 
 
 }  // namespace
 
-Leaderboards::Leaderboards(Database& database) : database_(database) { rebuild_stretches(database_); }
+Leaderboards::Leaderboards(Database& database) : database_(database) { recount(database_); }
 
 void Leaderboards::update(int user, const std::map<std::string, double>& values, bool overwrite) {
   Transaction transaction(database_, Transaction::kWrite);

@@ -24,6 +24,8 @@ inline constexpr Reason kForbidden{403, "forbidden"};
 inline constexpr Reason kNotFound{404, "not_found"};
 inline constexpr Reason kTooLate{408, "too_late"};
 inline constexpr Reason kNameTaken{409, "name_taken"};
+/// The pool would pass 2^53 either way, beyond which it can't keep every whole yuan of a move.
+inline constexpr Reason kPoolLimit{409, "pool_limit"};
 inline constexpr Reason kTooLarge{413, "too_large"};
 inline constexpr Reason kTooManyAttempts{429, "too_many_attempts"};
 inline constexpr Reason kTooManyRegistrations{429, "too_many_registrations"};

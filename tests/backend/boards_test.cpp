@@ -85,5 +85,36 @@ TEST_F(Boards, EveryRankIsTheCountOfThoseAhead) {
   }
 }
 
+TEST_F(Boards, CountsFoundWrongAtAStartAreMadeRight) {
+  std::mt19937 random(11);
+  for (int step = 0; step < 2000; ++step)
+    boards_.update(1 + static_cast<int>(random() % kUsers),
+                   {{kBoard, static_cast<double>(random() % 40) - 10}}, true);
+  const struct {
+    const char* fault;
+    const char* sql;
+  } faults[] = {
+      {"a count off by one",
+       "UPDATE board_stretches SET count = count + 1 WHERE user = (SELECT user FROM board_stretches LIMIT 1 "
+       "OFFSET 3)"},
+      {"a stretch lost",
+       "DELETE FROM board_stretches WHERE user = (SELECT user FROM board_stretches LIMIT 1 "
+       "OFFSET 2)"},
+      {"the first lost, so that rows lead them all",
+       "DELETE FROM board_stretches WHERE user = (SELECT user FROM board_stretches LIMIT 1)"},
+      {"none, as in a file of an older release", "DELETE FROM board_stretches"},
+  };
+  for (const auto& [fault, sql] : faults) {
+    SCOPED_TRACE(fault);
+    {
+      Transaction transaction(database_, Transaction::kWrite);
+      transaction.run(sql);
+      transaction.commit();
+    }
+    const Leaderboards started(database_);
+    expect_every_rank_right();
+  }
+}
+
 }  // namespace
 }  // namespace backend

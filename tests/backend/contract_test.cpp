@@ -250,10 +250,47 @@ TEST_P(Contract, OnlyThePoolChangesAndItStaysFinite) {
   EXPECT_THAT((std::vector{bank.Zixun1, bank.Zixun2, bank.Zixun3}), testing::Each(testing::Ne("")));
   EXPECT_TRUE(client_.query_bank("' OR 1=1 --").empty());
 
-  deposit(client_, token, -1e16);
   for (const double amount : {-1e16 - 2, Limits::max(), Limits::lowest()})
     EXPECT_FAILS(deposit(client_, token, amount), kBadRequest) << amount;
-  EXPECT_EQ(pool(client_), kOpeningPool - 0.5 - 1e16);
+  EXPECT_EQ(pool(client_), kOpeningPool - 0.5);
+}
+
+TEST_P(Contract, ThePoolMovesByEachAmountExactlyOrNotAtAll) {
+  constexpr double kWhole = 9'007'199'254'740'992;  // 2^53: beyond it, a double skips whole yuan.
+  const std::string token = join(client_, "a").token;
+  const struct {
+    double pool;
+    double amount;
+    bool made;
+  } moves[] = {
+      // clang-format off
+      {kWhole - 1000, 1000, true},  // Onto the bound.
+      {kWhole, 1, false},
+      {kWhole - 1000, 1001, false},
+      {kWhole, -1e16, true},
+      {-kWhole + 5, -5, true},
+      {-kWhole, -1, false},
+      {kOpeningPool, 1e16, false},
+      {kOpeningPool, 0.5, true},
+      {2e19, 1000, false},  // As an older server let it grow, where a thousand was lost.
+      {2e19, -1e16, false},
+      // clang-format on
+  };
+  for (const auto& [before, amount, made] : moves) {
+    {
+      backend::Database file(database_);
+      backend::Transaction transaction(file, backend::Transaction::kWrite);
+      transaction.run("UPDATE bank SET Money2 = ?", before);
+      transaction.commit();
+    }
+    if (made) {
+      EXPECT_NO_THROW(deposit(client_, token, amount)) << before << " + " << amount;
+    } else {
+      EXPECT_FAILS(deposit(client_, token, amount), kPoolLimit) << before << " + " << amount;
+    }
+    const long double exact = static_cast<long double>(before) + (made ? amount : 0);
+    EXPECT_EQ(static_cast<long double>(pool(client_)), exact) << before << " + " << amount;
+  }
 }
 
 TEST_P(Contract, ABoardTakesOnlyWhatTheGameCanMake) {

@@ -19,6 +19,7 @@
 #include "cloud_fixture.h"
 #include "platform/online/transport.h"
 #include "server_process.h"
+#include "support/small_disk.h"
 
 namespace online {
 namespace {
@@ -149,6 +150,48 @@ TEST_F(FullDisk, ReadsAreAnsweredThoughTheirSessionsUseCannotBeNoted) {
   std::filesystem::remove(folder_ + "/filler");
   client.current_user(tokens[0]);
   EXPECT_GT(last_used(database_, tokens[0]), due) << "once the disk has room, a read notes the use";
+}
+
+/// A disk of a few megabytes of its own, for a file that is made on it before it is filled.
+class NearlyFullDisk : public CloudFixture {
+ protected:
+  void SetUp() override {
+    if (!disk_.mounted()) GTEST_SKIP() << "a disk of its own takes root";
+  }
+
+  SmallDisk disk_{folder_, 8};
+};
+
+TEST_F(NearlyFullDisk, AStartThatFindsTheBoardsCountedServesReads) {
+  const std::string token = make_players(database_, 1).at(0);
+  {
+    backend::Database file(database_);
+    {
+      Transaction transaction(file, Transaction::kWrite);
+      transaction.run(
+          "WITH RECURSIVE counter(n) AS (SELECT 2 UNION ALL SELECT n + 1 FROM counter WHERE n < 3000) "
+          "INSERT INTO users (id, nickname, username, nickname_key, username_key, birth_year, birth_month, "
+          "birth_day, password_hash) SELECT n, 'p' || n, 'p' || n, 'p' || n, 'p' || n, 2000, 1, 1, '' "
+          "FROM counter");
+      for (const char* board : {kMoney, kTax, "Player_Gongchang"})
+        transaction.run("INSERT INTO statistics SELECT ?, id, id * 7919 % 1009 FROM users", board);
+      transaction.commit();
+    }
+    backend::Leaderboards counted(file);
+    // Players who climb, whose stretches are kept with each move and no longer as a count afresh makes them.
+    for (int user = 2; user < 3000; user += 7) counted.update(user, {{kMoney, 2000.0 + user}}, true);
+  }
+  // As much as the server of an older release needed to start and read: its shared memory, and a page.
+  disk_.fill(folder_, 36);
+
+  ServerProcess server(database_);
+  CloudClient client(http_transport(server.url()));
+  EXPECT_EQ(client.top_entries(kTax, 0, 100).size(), 100u);
+  const std::vector<BoardEntry> own = client.entries_around(token, kMoney, 1);
+  ASSERT_EQ(own.size(), 1u);
+  EXPECT_EQ(own[0].value, 7919 % 1009);
+  EXPECT_EQ(pool(client), kOpeningPool);
+  EXPECT_FAILS(deposit(client, token, 1), kServerFault);
 }
 
 /// A disk of 16 MB of its own, that takes the file system's error on demand and goes read-only.

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "../backend/server_process.h"
+#include "backend/database.h"
 #include "backend/refusal.h"
 #include "business/monthly_bill.h"
 #include "platform/online/cloud.h"
@@ -121,6 +122,28 @@ TEST_F(BankTest, AClaimThatTheServerTurnedAwayPaysNoInterest) {
   press("领取利息");
   EXPECT_EQ(data().Player_Money, 10e6);
   EXPECT_EQ(data().Meirilixilingqu, claimed) << "the day's interest may still be claimed";
+}
+
+TEST_F(BankTest, ADepositThePoolHasNoRoomForStaysThePlayers) {
+  // The most that the pool keeps to the yuan, less ten million.
+  constexpr double kNearlyFull = 9'007'199'254'740'992 - 10e6;
+  data().Player_Money = 60e6;
+  open_bank();
+  {
+    backend::Database file(folder.path() + "/online.sqlite");
+    backend::Transaction transaction(file, backend::Transaction::kWrite);
+    transaction.run("UPDATE bank SET Money2 = ?", kNearlyFull);
+    transaction.commit();
+  }
+  press("存入5000万");
+  EXPECT_EQ(pool(), kNearlyFull) << "the deposit was turned down, and moved nothing";
+  EXPECT_EQ(data().Player_CunkuanMoney, 50e6);
+  press("存入1000万");
+  EXPECT_EQ(pool(), kNearlyFull + 10e6);
+  press("全部取出");
+  EXPECT_EQ(data().Player_Money, 60e6) << "what the player put in comes back whole";
+  EXPECT_EQ(data().Player_CunkuanMoney, 0);
+  EXPECT_EQ(pool(), kNearlyFull - 50e6);
 }
 
 TEST_F(BankTest, LoansTakeALevelAndCredit) {

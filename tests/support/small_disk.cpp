@@ -18,7 +18,9 @@ SmallDisk::~SmallDisk() {
   if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
 }
 
-void SmallDisk::fill(const std::string& folder) const {
+void SmallDisk::fill(const std::string& folder, int kilobytes_free) const {
+  const std::string room = folder + "/room";
+  engine::files::write(room, std::string(static_cast<std::size_t>(kilobytes_free) << 10, 'x'));
   int number = 0;
   for (const std::size_t bytes : {64 << 10, 4 << 10}) try {
       for (const std::string junk(bytes, 'x');; ++number)
@@ -26,4 +28,5 @@ void SmallDisk::fill(const std::string& folder) const {
     } catch (const std::exception&) {
       ++number;
     }
+  engine::files::remove(room);
 }

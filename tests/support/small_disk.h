@@ -13,8 +13,9 @@ class SmallDisk {
 
   bool mounted() const { return mounted_; }
 
-  /// Writes files of junk into the folder until the disk is full, to its last few kilobytes.
-  void fill(const std::string& folder) const;
+  /// Writes files of junk into the folder until the disk is full, to its last few kilobytes, or all but
+  /// `kilobytes_free` of it.
+  void fill(const std::string& folder, int kilobytes_free = 0) const;
 
  private:
   std::string folder_;

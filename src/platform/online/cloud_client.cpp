@@ -32,6 +32,7 @@ constexpr std::pair<backend::Reason, Reason> kReasons[] = {
     {backend::kWrongClient, Reason::kWrongClient},
     {backend::kForbidden, Reason::kForbidden},
     {backend::kNotFound, Reason::kNotFound},
+    {backend::kPoolLimit, Reason::kPoolLimit},
     {backend::kBadRequest, Reason::kBadRequest},
     {backend::kTooLarge, Reason::kBadRequest},
 };

@@ -65,6 +65,7 @@ class CloudError : public engine::Mishap {
     kWrongClient,      ///< The server expects another client id or token.
     kForbidden,
     kNotFound,
+    kPoolLimit,  ///< The pool can take no more of the move and keep every whole yuan: nothing was moved.
     kBadRequest,
     kServerFault,  ///< The backend failed, or its answer made no sense.
     kUnreachable,  ///< No answer: no connection, an untrusted certificate, out of time, or aborted.
