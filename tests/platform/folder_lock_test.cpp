@@ -56,9 +56,8 @@ TEST_F(ReadOnlyFolder, ACopyThatAnotherCameBeforeWritesNothingThere) {
   second_copy.reset();
   EXPECT_THROW(files::write(save, "1"), files::HeldElsewhere);
   EXPECT_FALSE(std::filesystem::exists(save));
-  files::write(std::filesystem::temp_directory_path() / "studio-elsewhere",
-               "1");  // Outside it, anything goes.
-  files::remove(std::filesystem::temp_directory_path() / "studio-elsewhere");
+  const TemporaryFolder elsewhere;
+  files::write(elsewhere.path() + "/save", "1");  // Outside it, anything goes.
 }
 
 /// Every file under the folder, with a sum of its content.
