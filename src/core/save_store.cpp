@@ -53,7 +53,7 @@ void SavaController::Init() {
 }
 
 std::string_view trouble_text(SaveFile::Trouble trouble) {
-  using enum SaveFile::Trouble;
+  using enum engine::files::Trouble;
   switch (trouble) {
     case kNoRoom: return "存储空间不足";
     case kCannotWrite: return "文件夹无法写入";
@@ -64,7 +64,7 @@ std::string_view trouble_text(SaveFile::Trouble trouble) {
 }
 
 std::string_view trouble_remedy(SaveFile::Trouble trouble) {
-  using enum SaveFile::Trouble;
+  using enum engine::files::Trouble;
   switch (trouble) {
     case kNoRoom: return "删掉一些用不着的文件，腾出空间后再试一次。";
     case kCannotWrite: return "检查这个文件夹能否写入，改好后再试一次。";
