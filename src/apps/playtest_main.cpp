@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "apps/playtest/commands.h"
-#include "platform/engine/folder_lock.h"
 #include "platform/engine/log.h"
 
 int main(int argc, char** argv) try {
@@ -23,17 +22,15 @@ int main(int argc, char** argv) try {
   engine::log::set_verbose(verbose);
   options.starts_in_menu = scene == "menu";
 
-  // It saves as the game does, so it keeps off a folder where the game is open, and the game off its own.
-  const engine::files::FolderLock held(options.data_directory);
-  if (held.state() == engine::files::FolderLock::State::kHeldElsewhere) {
-    engine::log::error("the game is already open on the data folder " + options.data_directory);
-    return 1;
-  }
   playtest::Driver driver(options);
   for (std::string line; !driver.wants_to_quit() && std::getline(std::cin, line);)
     std::cout << playtest::answer(driver, line) << '\n' << std::flush;
+  // The end of the input closes the window. Where the game asks first, nobody is left to answer.
+  if (!driver.wants_to_quit()) driver.close();
+  const bool ended = driver.wants_to_quit();
+  if (!ended) engine::log::error("the game did not close: it asks the player first, as when its save fails");
   driver.quit();
-  return 0;
+  return ended ? 0 : 1;
 } catch (const std::exception& error) {
   engine::log::error(error.what());
   return 1;

@@ -9,7 +9,8 @@ class GlobalController : public StaticScript<GlobalController> {
   // Start-up and the life of the app, in start_up.cpp.
   void OnStart() override;
   void OnPause(bool paused) override;
-  void OnQuit() override { OnPause(true); }
+  bool OnClose() override;
+  void OnQuit() override;
   void OnExit() override;
   void Savacundang();             ///< The save button.
   void UpdateLeaderboardAsync();  ///< Starts an upload of the player's statistics.

@@ -4,6 +4,8 @@
 #include "core/registry.h"
 #include "core/save_text.h"
 #include "platform/engine/files.h"
+#include "platform/online/adverts.h"
+#include "platform/online/cloud.h"
 
 using State = SaveFile::State;
 
@@ -33,22 +35,16 @@ State SaveFile::load(PlayerData& into) const {
   }
 }
 
-bool SaveFile::write(const PlayerData& saved) const {
+bool SaveFile::write(const PlayerData& saved, Trouble* trouble) const {
   const std::string text = to_save_text(saved) + '\n';
-  for (const bool last_try : {false, true}) try {
-      engine::files::write(path_, text);
-      return true;
-    } catch (const std::exception& error) {
-      // What the game keeps only to be quicker gives way to the step that the player can't get back.
-      if (!last_try && engine::files::out_of_room(error)) {
-        engine::log::warning(cat("磁盘已满，清空缓存后重试: ", error.what()));
-        engine::files::empty_caches();
-        continue;
-      }
-      engine::log::error(cat("保存失败: ", error.what()));
-      return false;
-    }
-  return false;
+  try {
+    engine::files::making_room([&] { engine::files::write(path_, text); });
+    return true;
+  } catch (const std::exception& error) {
+    engine::log::error(cat("保存失败: ", error.what()));
+    if (trouble) *trouble = engine::files::trouble_of(error);
+    return false;
+  }
 }
 
 void SavaController::Init() {
@@ -56,12 +52,35 @@ void SavaController::Init() {
   engine::log::info(cat("早早早早早", Patha));
 }
 
+std::string_view trouble_text(SaveFile::Trouble trouble) {
+  using enum engine::files::Trouble;
+  switch (trouble) {
+    case kNoRoom: return "存储空间不足";
+    case kCannotWrite: return "文件夹无法写入";
+    case kOpenElsewhere: return "游戏已在另一个窗口打开";
+    case kFault: break;
+  }
+  return "写入出错";
+}
+
+std::string_view trouble_remedy(SaveFile::Trouble trouble) {
+  using enum engine::files::Trouble;
+  switch (trouble) {
+    case kNoRoom: return "删掉一些用不着的文件，腾出空间后再试一次。";
+    case kCannotWrite: return "检查这个文件夹能否写入，改好后再试一次。";
+    case kOpenElsewhere: return "先关掉另一个窗口，再试一次。";
+    case kFault: break;
+  }
+  return "过一会儿再试一次。";
+}
+
 bool SavaController::Save(int Order) {
   if (loaded_ == State::kInTheWay) {
     engine::log::error("保存失败: 无法读取的存档仍在原处");
+    trouble_ = SaveFile::Trouble::kCannotWrite;
     return false;
   }
-  failing_ = !SaveFile(Patha, Order).write(*data);
+  failing_ = !SaveFile(Patha, Order).write(*data, &trouble_);
   if (!failing_) told_ = false;
   TellOfFailure();
   return !failing_;
@@ -86,6 +105,16 @@ void SavaController::TellPlayer() {
     toast(notice);
   else
     TellOfFailure();
+}
+
+std::string SavaController::SaveFolder() const { return cat(Patha, kSlot); }
+
+void SavaController::OnFrame() {
+  if (!telling_) return;
+  if (const auto trouble = online::cloud().untold_trouble())
+    toast("→账号数据没能保存：", trouble_text(*trouble), "←");
+  if (const auto trouble = online::adverts().untold_consent.take())
+    toast("→广告设置没能保存：", trouble_text(*trouble), "←");
 }
 
 void SavaController::TellOfFailure() {

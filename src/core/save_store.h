@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/script.h"
+#include "platform/engine/files.h"
 
 /// The one slot that the game uses.
 inline constexpr int kSlot = 0;
@@ -25,18 +26,27 @@ class SaveFile {
   /// Changes `into` only when the result is `kLoaded`.
   State load(PlayerData& into) const;
 
-  /// Returns whether the record is on disk; a failure is logged. On a full disk the caches are emptied first,
-  /// and the save tried once more.
-  bool write(const PlayerData& saved) const;
+  using Trouble = engine::files::Trouble;
+
+  /// Returns whether the record is on disk; a failure is logged, and its trouble given where asked for. On a
+  /// full disk the caches are emptied first, and the save tried once more.
+  bool write(const PlayerData& saved, Trouble* trouble = nullptr) const;
 
  private:
   std::string path_;
 };
 
-/// The save store: writes and reads the bootstrap's record.
+/// Why a write into the data folder failed, in a few words for the player.
+std::string_view trouble_text(SaveFile::Trouble trouble);
+/// What the player can do about it.
+std::string_view trouble_remedy(SaveFile::Trouble trouble);
+
+/// The save store: writes and reads the bootstrap's record. It also tells the player of the other writes into
+/// the data folder that failed: the kept login, the embedded database and the answer on adverts.
 class SavaController : public StaticScript<SavaController> {
  public:
   void Init();
+  void OnFrame() override;
 
   /// Returns whether the record is on disk. A failure is logged and stops nothing; the first of a run of
   /// them tells the player, once start-up has.
@@ -50,10 +60,16 @@ class SavaController : public StaticScript<SavaController> {
   /// At the end of start-up: tells what went wrong with the save so far, and from now on as it happens.
   void TellPlayer();
 
+  /// Why the last save that failed did.
+  SaveFile::Trouble Trouble() const { return trouble_; }
+  /// Where the save goes.
+  std::string SaveFolder() const;
+
   std::string Patha;  ///< The saves folder.
 
  private:
   SaveFile::State loaded_ = SaveFile::State::kMissing;
+  SaveFile::Trouble trouble_ = SaveFile::Trouble::kFault;
   bool failing_ = false;  ///< The last save failed.
   bool told_ = false;     ///< Since the last save that worked.
   bool telling_ = false;

@@ -126,6 +126,14 @@ void GlobalController::GengxinCitiaoMain() {
 
 void GlobalController::OnPause(bool paused) {
   if (!paused) return;
+  // The app may never come back: a save that failed is put to the player for when it does.
+  PlayerXinXi::Instance().SaveOrAsk(PlayerXinXi::WayOut::kStay);
+  UpdateLeaderboardAsync();
+}
+
+bool GlobalController::OnClose() { return PlayerXinXi::Instance().SaveOrAsk(PlayerXinXi::WayOut::kQuit); }
+
+void GlobalController::OnQuit() {
   save_game();
   UpdateLeaderboardAsync();
 }

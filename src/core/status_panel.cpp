@@ -93,17 +93,43 @@ void PlayerXinXi::shuijiao_Main() {
 }
 
 void PlayerXinXi::Tuichuyouxi() {
-  if (SaveBeforeLeaving()) engine::request_quit();
+  if (SaveOrAsk(WayOut::kQuit)) engine::request_quit();
 }
 
 Routine PlayerXinXi::LeaveForMenu() {
   // A payment that the cloud has taken must reach the record before the scene ends.
   while (engine::scene().routines().awaits_answers()) co_await NextFrame{};
-  if (SaveBeforeLeaving()) engine::load_scene(kMenuScene);
+  if (SaveOrAsk(WayOut::kMenu)) engine::load_scene(kMenuScene);
 }
 
-bool PlayerXinXi::SaveBeforeLeaving() {
-  if (save_game() || std::exchange(warned_of_failure_, true)) return true;
-  toast("→保存失败，再点一次将不保存就离开←");
+bool PlayerXinXi::SaveOrAsk(WayOut way) {
+  if (save_game()) return true;
+  // A way out asked for while the dialog is open goes in place of the one before, as the latest wish.
+  way_out_ = way == WayOut::kStay && SaveFailed_Panel->visible() ? way_out_ : way;
+  const SavaController& store = SavaController::Instance();
+  SaveFailed_Why->set(trouble_text(store.Trouble()));
+  SaveFailed_Where->set(store.SaveFolder());
+  SaveFailed_Hint->set(trouble_remedy(store.Trouble()));
+  SaveFailed_Panel->show();
   return false;
+}
+
+void PlayerXinXi::RetrySave() {
+  click();
+  if (!SaveOrAsk(way_out_)) return;
+  SaveFailed_Panel->hide();
+  TakeWayOut();
+}
+
+void PlayerXinXi::LeaveUnsaved() {
+  click();
+  SaveFailed_Panel->hide();
+  if (way_out_ == WayOut::kStay) way_out_ = WayOut::kQuit;
+  TakeWayOut();
+}
+
+void PlayerXinXi::TakeWayOut() {
+  if (way_out_ == WayOut::kQuit) engine::request_quit();
+  if (way_out_ == WayOut::kMenu) engine::load_scene(kMenuScene);
+  way_out_ = WayOut::kStay;
 }

@@ -28,6 +28,21 @@ class PlayerXinXi : public StaticScript<PlayerXinXi> {
   void Tuichuyouxi();                                       ///< Saves and quits.
   void Fanhuizhucaidan() { StartRoutine(LeaveForMenu()); }  ///< Saves and goes back to the menu.
 
+  /// Where the game goes once it has saved.
+  enum class WayOut { kStay, kQuit, kMenu };
+  /// Saves, and returns whether that worked. Where it failed, nothing is lost without the player's choice:
+  /// the dialog of the failed save says where and why, and asks whether to try again or to leave without it.
+  bool SaveOrAsk(WayOut way);
+  // The dialog's buttons; its cross stays in the game.
+  void RetrySave();
+  void LeaveUnsaved();
+  WayOut AskedWayOut() const { return way_out_; }
+
+  ui::Widget* SaveFailed_Panel = nullptr;
+  ui::Text* SaveFailed_Why = nullptr;
+  ui::Text* SaveFailed_Where = nullptr;
+  ui::Text* SaveFailed_Hint = nullptr;
+
   ui::Text* PlayerName_Text = nullptr;
   ui::Text* PlayerLevel_Text = nullptr;
   ui::Text* Liliang_Text = nullptr;  ///< Strength.
@@ -58,8 +73,7 @@ class PlayerXinXi : public StaticScript<PlayerXinXi> {
   Routine Shuijiaoo();
   void shuijiao_Main();  ///< One hour of sleep.
   Routine LeaveForMenu();
-  /// Returns whether to leave: a failed save holds the player back once.
-  bool SaveBeforeLeaving();
+  void TakeWayOut();
 
-  bool warned_of_failure_ = false;
+  WayOut way_out_ = WayOut::kStay;  ///< Of the failed save that the dialog asks about.
 };

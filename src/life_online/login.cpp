@@ -1,6 +1,7 @@
 #include "life_online/login.h"
 
 #include "core/menu_buttons.h"
+#include "core/save_store.h"
 #include "platform/online/account.h"
 #include "platform/online/play_time.h"
 
@@ -31,6 +32,11 @@ void Zhanghaodenglu::OnStart() {
   online::account().set_up();
   qidongrenzheng();
   SetMayPlay(false);
+}
+
+void Zhanghaodenglu::OnFrame() {
+  if (const auto trouble = online::cloud().untold_trouble())
+    Unkept_Note->set("登录信息没能保存（", trouble_text(*trouble), "）。\n下次需要重新登录。");
 }
 
 void Zhanghaodenglu::qidongrenzheng() {

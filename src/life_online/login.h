@@ -7,6 +7,8 @@
 class Zhanghaodenglu : public StaticScript<Zhanghaodenglu> {
  public:
   void OnStart() override;
+  /// Tells of a login that could not be kept in the data folder.
+  void OnFrame() override;
 
   void denlgu() { StartRoutine(LogIn()); }  ///< The login button.
   void qiehuanchangjing() const;            ///< The start button.
@@ -14,6 +16,7 @@ class Zhanghaodenglu : public StaticScript<Zhanghaodenglu> {
 
   ui::Widget* Denglujiemian = nullptr;  ///< The login screen.
   ui::Widget* GameStart = nullptr;      ///< The start screen, shown only while the player may play.
+  ui::Text* Unkept_Note = nullptr;
 
  private:
   void qidongrenzheng();  ///< Sets the play-time service up.

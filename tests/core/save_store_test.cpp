@@ -6,10 +6,12 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "core/save_text.h"
 #include "platform/engine/files.h"
+#include "platform/online/adverts.h"
 #include "platform/sdl/kept_pictures.h"
 #include "support/game_test.h"
 #include "support/small_disk.h"
@@ -36,6 +38,18 @@ class FullDisk {
 class SaveStoreTest : public GameTest {
  protected:
   PlayerData saved() { return from_save_text(files::read(save_path()).value()); }
+
+  /// In the menu of a device that keeps no login.
+  void register_player() {
+    tap("Zhanghaodenglu.denlgu");
+    wait_for_cloud();
+    type("AccountForm.nickname", "小红");
+    type("AccountForm.password", "secret1");
+    for (const auto& [field, value] : {std::pair{"year", "1990"}, {"month", "5"}, {"day", "17"}})
+      type(cat("AccountForm.", field), value);
+    tap("AccountForm.Submit");
+    wait_for_cloud();
+  }
 };
 
 TEST_F(SaveStoreTest, GoingToTheBackgroundAndTheWaysOutSave) {
@@ -67,9 +81,67 @@ TEST_F(SaveStoreTest, AFailedWriteKeepsTheOldSaveSaysSoAndStopsNothing) {
   EXPECT_EQ(toast_text(), "→保存失败←");
   tap("PlayerXinXi.Tuichuyouxi");
   EXPECT_FALSE(game().wants_to_quit());
-  tap("PlayerXinXi.Tuichuyouxi");
+  tap("PlayerXinXi.LeaveUnsaved");
   EXPECT_TRUE(game().wants_to_quit());
   EXPECT_EQ(saved().Day, 0);
+}
+
+TEST_F(SaveStoreTest, EveryWayOutOfAFailingSaveAsksThePlayer) {
+  static constexpr std::string_view kDialog = "PlayerXinXi.SaveFailed_Panel";
+  static constexpr std::string_view kQuit = "quit";
+  struct Way {
+    std::string_view name;
+    std::function<void()> take;
+    std::string_view leave;                     ///< What the button that leaves without saving says.
+    std::string_view saved_then, left_unsaved;  ///< Where the game is then: a scene, or quit.
+  };
+  // A button of the status panel, which may be open still.
+  const auto press = [this](std::string_view button) {
+    if (!tappable(button)) tap("PlayerXinXi.Playerxinxi_Show");
+    tap(button);
+  };
+  const std::vector<Way> ways{
+      {"closing the window", [this] { game().close(); }, "不保存，退出游戏", kQuit, kQuit},
+      {"the quit button", [&] { press("PlayerXinXi.Tuichuyouxi"); }, "不保存，退出游戏", kQuit, kQuit},
+      {"the menu button", [&] { press("PlayerXinXi.Fanhuizhucaidan"); }, "不保存，回主菜单", kMenuScene,
+       kMenuScene},
+      {"going to the background and back", [this] { game().pause(true), game().pause(false); },
+       "不保存，退出游戏", kGameScene, kQuit},
+  };
+  const auto where = [this] { return game().wants_to_quit() ? std::string(kQuit) : game().scene(); };
+  for (const Way& way : ways) {
+    start();
+    wait_for_cloud();
+    data().Player_Money = 1;
+    std::optional<FullDisk> full(std::in_place);
+    way.take();
+    wait(0.5);
+    ASSERT_TRUE(shown(kDialog)) << way.name;
+    EXPECT_EQ(where(), kGameScene) << way.name;
+    EXPECT_TRUE(shows_text(way.leave)) << way.name;
+
+    // The player stays, and the game goes on; or makes room and tries again.
+    tap(cat("OpenClose.Close_Canvas_Panel.", kDialog));
+    EXPECT_FALSE(shown(kDialog)) << way.name;
+    way.take();
+    tap("PlayerXinXi.RetrySave");
+    EXPECT_TRUE(shown(kDialog)) << way.name << ": the disk is still full";
+    full.reset();
+    tap("PlayerXinXi.RetrySave");
+    EXPECT_EQ(where(), way.saved_then) << way.name;
+    EXPECT_EQ(saved().Player_Money, 1) << way.name;
+
+    // Or goes without it.
+    start();
+    wait_for_cloud();
+    data().Player_Money = 2;
+    full.emplace();
+    way.take();
+    tap("PlayerXinXi.LeaveUnsaved");
+    EXPECT_EQ(where(), way.left_unsaved) << way.name;
+    full.reset();
+    EXPECT_EQ(saved().Player_Money, 1) << way.name;
+  }
 }
 
 TEST_F(SaveStoreTest, TheFirstOfARunOfFailedSavesTellsThePlayer) {
@@ -95,6 +167,25 @@ TEST_F(SaveStoreTest, TheFirstOfARunOfFailedSavesTellsThePlayer) {
   files::write(folder.path() + "/Saves/0", "");
   start();
   EXPECT_EQ(toast_text(), kFailed);
+}
+
+TEST_F(SaveStoreTest, AnAdvertAnswerOrALoginThatCantBeKeptIsTold) {
+  // Folders in the way of their files.
+  std::filesystem::create_directory(folder.path() + "/advert-consent");
+  online::adverts().answer_consent(true);
+  game().frame();
+  EXPECT_EQ(toast_text(), "→广告设置没能保存：文件夹无法写入←");
+  std::filesystem::remove(folder.path() + "/advert-consent");
+
+  stop();
+  files::remove(folder.path() + "/login");
+  options.starts_in_menu = true;
+  start();
+  std::filesystem::create_directory(folder.path() + "/login");
+  register_player();
+  EXPECT_TRUE(tappable("Zhanghaodenglu.qiehuanchangjing")) << "the login holds for this run";
+  EXPECT_EQ(text("Zhanghaodenglu.Unkept_Note"), "登录信息没能保存（文件夹无法写入）。\n下次需要重新登录。");
+  look_at("menu_login_unkept");
 }
 
 TEST_F(SaveStoreTest, UnreadableSavesAreSetAsideUnderNewNames) {
@@ -151,6 +242,66 @@ TEST_F(SmallDiskTest, ASaveOnADiskFullOfPicturesEmptiesThemAndTriesAgain) {
   tap({"PlayerXinXi.Playerxinxi_Show", "GlobalController.Savacundang"});
   EXPECT_EQ(toast_text(), "→保存失败←");
   EXPECT_EQ(saved().Player_Money, 8);
+}
+
+TEST_F(SmallDiskTest, ClosingWithTheDiskFullSaysWhereAndWhyAndWaitsForRoom) {
+  disk.fill(folder.path() + "/Other");
+  data().Player_Money = 9e9;  // A record of the board, which the database must write.
+  game().pause(true);
+  wait_for_cloud();
+  EXPECT_EQ(toast_text(), "→账号数据没能保存：存储空间不足←");
+  game().pause(false);
+  game().close();
+  EXPECT_FALSE(game().wants_to_quit());
+  EXPECT_EQ(text("PlayerXinXi.SaveFailed_Why"), "存储空间不足");
+  EXPECT_EQ(text("PlayerXinXi.SaveFailed_Where"), folder.path() + "/Saves/0");
+
+  std::filesystem::remove_all(folder.path() + "/Other");
+  tap("PlayerXinXi.RetrySave");
+  EXPECT_TRUE(game().wants_to_quit());
+  EXPECT_EQ(saved().Player_Money, 9e9);
+}
+
+/// A data folder of `bytes`, in the names of a player's own folders.
+std::string data_folder_of(std::string folder, std::size_t bytes) {
+  constexpr std::string_view kNames[] = {"/我的文档", "/Games and Saves", "/一间工作室-备份", "/2026-12"};
+  for (std::size_t at = 0; folder.size() + kNames[at % std::size(kNames)].size() <= bytes; ++at)
+    folder += kNames[at % std::size(kNames)];
+  return folder + std::string(bytes - folder.size(), 'x');
+}
+
+TEST_F(SaveStoreTest, TheDialogOfAFailedSaveHoldsTheLongestFolder) {
+  stop();
+  // As long as the embedded database takes, and as long as the system takes a save's path.
+  for (const auto& [name, bytes] : {std::pair{"save_failed", 480}, {"save_failed_longest_path", 4040}}) {
+    options.data_directory = data_folder_of(folder.path(), bytes);
+    const SmallDisk disk(options.data_directory, 5);
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a disk needs the administrator";
+    start();
+    disk.fill(options.data_directory + "/Other");
+    game().close();
+    EXPECT_EQ(text("PlayerXinXi.SaveFailed_Where"), options.data_directory + "/Saves/0");
+    look_at(name);
+    stop();
+  }
+}
+
+TEST_F(SmallDiskTest, TheLoginTheDatabaseAndTheAdvertAnswerMakeRoomAsTheSaveDoes) {
+  stop();
+  files::remove(folder.path() + "/login");
+  options.starts_in_menu = true;
+  start();
+  disk.fill(cache);
+  register_player();
+  EXPECT_TRUE(tappable("Zhanghaodenglu.qiehuanchangjing")) << "registered";
+  EXPECT_TRUE(std::filesystem::exists(folder.path() + "/login"));
+  EXPECT_TRUE(std::filesystem::is_empty(cache));
+
+  tap("Zhanghaodenglu.qiehuanchangjing");
+  disk.fill(cache);
+  online::adverts().answer_consent(false);
+  EXPECT_EQ(files::read(folder.path() + "/advert-consent"), "refused");
+  EXPECT_TRUE(std::filesystem::is_empty(cache));
 }
 
 TEST_F(SmallDiskTest, PicturesThatFilledTheDiskGiveWayToTheLoginWhenTheGameStarts) {

@@ -18,13 +18,17 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/files.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene.h"
 #include "platform/engine/utf8.h"
 #include "platform/online/cloud.h"
 #include "platform/online/cloud_types.h"
 #include "platform/online/transport.h"
 #include "platform/sdl/window.h"
+#include "support/read_only_file.h"
+#include "support/small_disk.h"
 #include "support/temporary_folder.h"
 
 // What the game loads at its start, and what it leaves for later.
@@ -54,6 +58,40 @@ TEST_F(WindowTest, LoadsTheSoundLibraryAndOpensTheDeviceForTheFirstSound) {
   window.host().play_sound("Sound/click");
   EXPECT_TRUE(has_loaded("libSDL2_mixer"));
   EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+}
+
+/// Keeps the app open when it is first closed, as the game does to ask the player about a save that failed,
+/// and then lets it end. On its first two frames it sends the window an event, which the next sees.
+class AsksFirst : public engine::Component {
+ public:
+  static inline int asked = 0;
+  static inline int frames = 0;
+  static inline std::uint32_t event = 0;
+
+  bool OnClose() override { return ++asked > 1; }
+  void OnFrame() override {
+    if (++frames > 2) return;
+    SDL_Event sent{};
+    sent.type = event;
+    sent.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&sent);
+  }
+};
+
+TEST_F(WindowTest, ClosingAsksTheGameWhileTheSystemsQuitEndsAtOnce) {
+  const TemporaryFolder folder;
+  for (const auto& [event, asked, frames] : {std::tuple{SDL_WINDOWEVENT, 2, 3}, {SDL_QUIT, 0, 2}}) {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    AsksFirst::event = event;
+    AsksFirst::asked = AsksFirst::frames = 0;
+    ui::Stage stage(assets);
+    engine::Engine engine(window.host(), folder.path());
+    engine.define_scene("test", [](engine::Scene& scene) { scene.add<AsksFirst>(); });
+    engine.open_scene("test");
+    window.run(engine, stage);
+    EXPECT_EQ(AsksFirst::asked, asked) << event;
+    EXPECT_EQ(AsksFirst::frames, frames) << event;
+  }
 }
 
 /// What reaches the terminal when the first sound finds no device, as on a machine without sound, and what
@@ -245,6 +283,34 @@ TEST(SecondCopy, EndsWithoutTouchingTheFolderThatTheFirstHolds) {
   EXPECT_FALSE(third.ended_within(500ms));
   third.signal(SIGTERM);
   EXPECT_EQ(third.ended_within(30s), 0);
+}
+
+TEST(SecondCopy, EndsAlsoWhereTheLockFileCanOnlyBeRead) {
+  const TemporaryFolder folder;
+  const std::string lock = folder.path() + "/game.lock";
+  const ReadOnlyFile left_behind(lock);
+  if (!left_behind.is_read_only()) GTEST_SKIP() << "no file can be made read-only here";
+  GameProcess first(folder.path());
+  ASSERT_TRUE(first.opens(lock, 30s));
+  std::this_thread::sleep_for(100ms);
+  first.signal(SIGSTOP);
+  const auto before = files_in(folder.path());
+  GameProcess second(folder.path());
+  EXPECT_NE(second.ended_within(30s).value_or(0), 0) << "runs on";
+  EXPECT_EQ(files_in(folder.path()), before);
+}
+
+TEST(Playtest, TheEndOfItsInputClosesAsTheWindowDoesAndFailsWhereTheGameAsksFirst) {
+  const TemporaryFolder folder;
+  const SmallDisk disk(folder.path(), 5);
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a disk needs the administrator";
+  GameProcess saved(folder.path(), STUDIO_PLAYTEST_PATH);
+  EXPECT_EQ(saved.ended_within(30s), 0);
+  EXPECT_TRUE(std::filesystem::exists(folder.path() + "/Saves/0/PlayerData.save"));
+
+  disk.fill(folder.path() + "/Other");
+  GameProcess unsaved(folder.path(), STUDIO_PLAYTEST_PATH);
+  EXPECT_EQ(unsaved.ended_within(30s), 1);
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ class GameTest : public testing::Test {
 
   /// Starts the program on the data folder as it stands. One that is running ends as if killed.
   void start();
-  /// Closes the window, which saves, and starts again.
+  /// Ends the program as the system does, which saves whatever happens, and starts again.
   void restart();
-  /// Closes the window, which saves, and ends the program, which lets go of its files.
+  /// The same, and the program lets go of its files.
   void stop();
   /// Changes the record and restarts, so that the screens show it.
   void restart_with(const std::function<void(PlayerData&)>& change);

@@ -2,15 +2,23 @@
 
 #include <sys/mount.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 #include "platform/engine/files.h"
 #include "platform/engine/format.h"
 
-SmallDisk::SmallDisk(std::string folder, int megabytes) : folder_(std::move(folder)) {
+SmallDisk::SmallDisk(std::string folder, int megabytes, bool read_only)
+    : folder_(std::move(folder)), size_(engine::cat("size=", megabytes, "m")) {
   std::filesystem::create_directories(folder_);
-  const std::string size = engine::cat("size=", megabytes, "m");
-  mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, size.c_str()) == 0;
+  mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", read_only ? MS_RDONLY : 0, size_.c_str()) == 0;
+}
+
+void SmallDisk::set_read_only(bool read_only) const {
+  if (::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | (read_only ? MS_RDONLY : 0), size_.c_str()) !=
+      0)
+    throw std::system_error(errno, std::generic_category(), "cannot remount " + folder_);
 }
 
 SmallDisk::~SmallDisk() {

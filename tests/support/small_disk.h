@@ -6,12 +6,15 @@
 /// full. Mounting needs the administrator: without, `mounted` is false and the test is to be skipped.
 class SmallDisk {
  public:
-  SmallDisk(std::string folder, int megabytes);
+  SmallDisk(std::string folder, int megabytes, bool read_only = false);
   SmallDisk(const SmallDisk&) = delete;
   SmallDisk& operator=(const SmallDisk&) = delete;
   ~SmallDisk();
 
   bool mounted() const { return mounted_; }
+
+  /// As when the player changes what may be written.
+  void set_read_only(bool read_only) const;
 
   /// Writes files of junk into the folder until the disk is full, to its last few kilobytes, or all but
   /// `kilobytes_free` of it.
@@ -19,5 +22,6 @@ class SmallDisk {
 
  private:
   std::string folder_;
+  std::string size_;
   bool mounted_ = false;
 };

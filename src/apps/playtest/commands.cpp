@@ -130,11 +130,16 @@ void status(Driver& driver, Words& /*words*/, Json& reply) {
 
 void shot(Driver& driver, Words& words, Json& /*reply*/) { driver.shot(std::string(words.rest())); }
 
+void close(Driver& driver, Words& /*words*/, Json& reply) {
+  driver.close();
+  reply["closing"] = driver.wants_to_quit();
+}
+
 Json carry_out(Driver& driver, std::string_view line) {
   static const std::map<std::string_view, void (*)(Driver&, Words&, Json&)> kCommands{
       {"wait", wait},   {"widgets", widgets}, {"tap", tap},   {"slide", slide},
       {"type", type},   {"touch", touch},     {"data", data}, {"roll", roll},
-      {"draws", draws}, {"status", status},   {"shot", shot}};
+      {"draws", draws}, {"status", status},   {"shot", shot}, {"close", close}};
   try {
     Words words(line);
     const std::string_view name = words.word();

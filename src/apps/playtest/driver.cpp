@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/script.h"
+#include "platform/engine/folder_lock.h"
 #include "platform/engine/scene.h"
 #include "platform/sdl/offscreen.h"
 #include "scenes/game.h"
@@ -77,7 +78,11 @@ struct Driver::Device {
   std::optional<sdl::Offscreen> screen;
 };
 
-Driver::Driver(const Options& options) : errors_before_(engine::errors_caught()) {
+Driver::Driver(const Options& options)
+    : errors_before_(engine::errors_caught()),
+      lock_(std::make_unique<engine::files::FolderLock>(options.data_directory)) {
+  if (lock_->state() == engine::files::FolderLock::State::kHeldElsewhere)
+    throw std::runtime_error("the game is already open on the data folder " + options.data_directory);
   engine::random::seed(options.seed);
   engine::random::record_draws();
   engine::fix_now(device_time(options.today));
@@ -193,6 +198,7 @@ int Driver::errors() const { return engine::errors_caught() - errors_before_; }
 std::vector<std::string> Driver::missing_pictures() const { return device_->assets.missing_pictures(); }
 std::vector<std::string> Driver::opened_links() const { return device_->host.links; }
 void Driver::pause(bool paused) { device_->game.engine.pause(paused); }
+void Driver::close() { device_->game.engine.close(); }
 bool Driver::wants_to_quit() const { return device_->game.engine.wants_to_quit(); }
 void Driver::quit() { device_->game.engine.quit(); }
 

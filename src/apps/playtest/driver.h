@@ -9,6 +9,10 @@
 
 #include "apps/playtest/widget_ids.h"
 
+namespace engine::files {
+class FolderLock;
+}
+
 namespace playtest {
 
 struct Options {
@@ -23,9 +27,11 @@ struct Options {
 
 /// Plays the whole game without a window, through real layout and hit testing. What can't be done throws.
 /// The same seed and steps give the same game: a frame waits for the services' threads to fall idle.
+/// It saves as the game does, so it keeps off a data folder where the game is open, and the game off its own.
 class Driver {
  public:
-  /// Start-up has run when it returns, and no time has passed.
+  /// Start-up has run when it returns, and no time has passed. Throws, having touched nothing, where the game
+  /// is open on the data folder.
   explicit Driver(const Options& options);
   /// Ends as a killed process would: call `quit` first to close it properly.
   ~Driver();
@@ -62,8 +68,11 @@ class Driver {
 
   /// The app goes to the background, or comes back.
   void pause(bool paused);
+  /// As the player closing the window: the game ends when the next frame does, unless it asks first, as
+  /// when the save fails.
+  void close();
   bool wants_to_quit() const;
-  /// As closing the window does.
+  /// Ends the game as the system ends it, which saves.
   void quit();
 
  private:
@@ -74,6 +83,7 @@ class Driver {
   void press_and_lift(ui::Vec2 at);
 
   int errors_before_;
+  std::unique_ptr<engine::files::FolderLock> lock_;
   std::unique_ptr<Device> device_;
 };
 

@@ -22,6 +22,9 @@ class Component {
   virtual void OnFrame() { has_frame_step_ = false; }
   /// When the app goes to the background, and when it comes back.
   virtual void OnPause(bool /*paused*/) {}
+  /// When the player closes the app: whether it may end now. One that keeps it open, to ask the player
+  /// something first, lets it end later with `request_quit`.
+  virtual bool OnClose() { return true; }
   /// When the app quits, and once more after the last answers have come in.
   virtual void OnQuit() {}
   virtual void OnExit() {}

@@ -60,6 +60,10 @@ void Engine::frame(double seconds) {
 
 void Engine::pause(bool paused) { scene_->pause(paused); }
 
+void Engine::close() {
+  if (scene_->close()) wants_to_quit_ = true;
+}
+
 void Engine::quit() {
   scene_->quit();
   const auto deadline = std::chrono::steady_clock::now() + kGraceAtQuit;

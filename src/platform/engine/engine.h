@@ -38,6 +38,9 @@ class Engine {
   /// A key went down, which the next frame sees.
   void press_key(char key) { keys_ += key; }
 
+  /// The player closes the app: it quits when this frame ends, unless the scene keeps it open to ask first.
+  void close();
+
   bool wants_to_quit() const { return wants_to_quit_; }
 
   /// Raises the quit step, gives routines that wait for an answer two seconds, and raises the exit step.

@@ -13,7 +13,9 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/engine/folder_lock.h"
 #include "platform/engine/format.h"
+#include "platform/engine/log.h"
 
 namespace engine::files {
 namespace {
@@ -68,6 +70,16 @@ void write_and_flush(const std::string& path, std::string_view content, Access a
   if (::fsync(file.number()) != 0) fail("flush", path);
 }
 
+/// For what throws nothing: whether `claim_for_writing` lets it write.
+bool may_write(const std::string& path) {
+  try {
+    claim_for_writing(path);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> read(const std::string& path) {
@@ -87,6 +99,7 @@ std::optional<std::string> read(const std::string& path) {
 }
 
 void write(const std::string& path, std::string_view content, Access access) {
+  claim_for_writing(path);
   const fs::path folder = fs::absolute(path).parent_path();
   fs::create_directories(folder);
   const std::string temporary = cat(path, ".", ::getpid(), ".tmp");
@@ -102,6 +115,7 @@ void write(const std::string& path, std::string_view content, Access access) {
 }
 
 void remove_leftovers(const std::string& path) {
+  if (!may_write(path)) return;
   std::error_code ignored;
   for (const auto& entry : fs::directory_iterator(fs::absolute(path).parent_path(), ignored))
     if (entry.path().extension() == ".tmp" && entry.path().stem().stem() == fs::path(path).filename())
@@ -109,6 +123,7 @@ void remove_leftovers(const std::string& path) {
 }
 
 std::string set_aside(const std::string& path, std::string_view suffix) {
+  claim_for_writing(path);
   for (int number = 1;; ++number) {
     std::string aside = cat(path, suffix, number);
     if (fs::exists(fs::symlink_status(aside))) continue;
@@ -117,14 +132,49 @@ std::string set_aside(const std::string& path, std::string_view suffix) {
   }
 }
 
-void remove(const std::string& path) { fs::remove(path); }
+void remove(const std::string& path) {
+  claim_for_writing(path);
+  fs::remove(path);
+}
+
+namespace {
+
+/// The system's error number of the failure, or 0.
+int error_number(const std::exception& error) {
+  const auto* failure = dynamic_cast<const std::system_error*>(&error);
+  if (!failure) return 0;
+  const std::error_code& code = failure->code();
+  const bool is_systems =
+      code.category() == std::generic_category() || code.category() == std::system_category();
+  return is_systems ? code.value() : 0;
+}
+
+}  // namespace
 
 bool out_of_room(const std::exception& error) {
-  const auto* failure = dynamic_cast<const std::system_error*>(&error);
-  if (!failure) return false;
-  const std::error_code& code = failure->code();
-  return (code.category() == std::generic_category() || code.category() == std::system_category()) &&
-         (code.value() == ENOSPC || code.value() == EDQUOT);
+  const int number = error_number(error);
+  return number == ENOSPC || number == EDQUOT;
+}
+
+Trouble trouble_of(const std::exception& error) {
+  // A lock that another process holds: a write to a file never says so otherwise.
+  if (error_number(error) == EWOULDBLOCK) return Trouble::kOpenElsewhere;
+  if (out_of_room(error)) return Trouble::kNoRoom;
+  constexpr std::array kUnwritable{EROFS,  EACCES, EPERM,        ENOTDIR, EISDIR,
+                                   EEXIST, ENOENT, ENAMETOOLONG, ELOOP};
+  return std::ranges::find(kUnwritable, error_number(error)) != kUnwritable.end() ? Trouble::kCannotWrite
+                                                                                  : Trouble::kFault;
+}
+
+void making_room(const std::function<void()>& write) {
+  try {
+    return write();
+  } catch (const std::exception& error) {
+    if (!out_of_room(error)) throw;
+    log::warning(cat("磁盘已满，清空缓存后重试: ", error.what()));
+  }
+  empty_caches();
+  write();
 }
 
 void count_as_cache(std::string folder) {
@@ -155,10 +205,12 @@ void empty_caches() {
     folders = known.folders;
   }
   std::error_code ignored;
-  for (const std::string& folder : folders)
+  for (const std::string& folder : folders) {
+    if (!may_write(folder)) continue;
     for (fs::directory_iterator entry(folder, ignored); entry != fs::directory_iterator();
          entry.increment(ignored))
       if (entry->is_regular_file(ignored)) fs::remove(entry->path(), ignored);
+  }
 }
 
 }  // namespace engine::files

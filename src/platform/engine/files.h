@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +31,41 @@ void remove(const std::string& path);
 
 /// Whether the failure is that of a full disk, or of the owner's share of it used up.
 bool out_of_room(const std::exception& error);
+
+/// Why a write failed, as the player is told.
+enum class Trouble {
+  kNoRoom,
+  kCannotWrite,    ///< Read-only, not the player's, or in the way of a folder.
+  kOpenElsewhere,  ///< Another copy of the game holds the data folder.
+  kFault,          ///< The disk failed, or something else went wrong.
+};
+Trouble trouble_of(const std::exception& error);
+
+/// Runs a write of what the player can't get back. Where it fails for want of room, what the game keeps only
+/// to be quicker gives way (`empty_caches`), and it runs once more; a failure after that, or of another
+/// kind, is thrown.
+void making_room(const std::function<void()>& write);
+
+/// The trouble of a service's writes in the data folder, kept until the player is told: the first of a run of
+/// failures is told, as a folder that stays full would fail them all. Any thread may use it.
+class Untold {
+ public:
+  void note(const std::exception& error) {
+    if (!failing_.exchange(true)) untold_ = static_cast<int>(trouble_of(error));
+  }
+  /// A write went through.
+  void kept() { failing_ = false; }
+  /// None when there is nothing new to tell.
+  std::optional<Trouble> take() {
+    const int untold = untold_.exchange(kNone);
+    return untold == kNone ? std::nullopt : std::optional(static_cast<Trouble>(untold));
+  }
+
+ private:
+  static constexpr int kNone = -1;
+  std::atomic<bool> failing_ = false;
+  std::atomic<int> untold_ = kNone;
+};
 
 // Caches: folders of files that the game can make again, which may be emptied at any time. A cache never
 // takes the last of the disk, which the save and the login need.

@@ -59,6 +59,13 @@ void Scene::pause(bool paused) {
   for_each_started([paused](Component& component) { component.OnPause(paused); });
 }
 
+bool Scene::close() {
+  bool may_end = true;
+  // One whose step failed keeps nobody in the game.
+  for_each_started([&may_end](Component& component) { may_end = component.OnClose() && may_end; });
+  return may_end;
+}
+
 void Scene::quit() { for_each_started(std::mem_fn(&Component::OnQuit)); }
 
 void Scene::exit() { for_each_started(std::mem_fn(&Component::OnExit)); }

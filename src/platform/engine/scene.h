@@ -45,6 +45,8 @@ class Scene {
   void start();
   void frame(double delta);
   void pause(bool paused);
+  /// Whether every component lets the app end.
+  bool close();
   void quit();
   void exit();
 

@@ -109,7 +109,14 @@ void Adverts::close() {
 void Adverts::answer_consent(bool given) {
   consent_ = given ? Consent::kGiven : Consent::kRefused;
   asks_for_consent_ = false;
-  engine::files::write(consent_file_, given ? kGiven : kRefused);
+  // The answer holds for this run even if it can't be kept, which the player is told.
+  try {
+    engine::files::making_room([&] { engine::files::write(consent_file_, given ? kGiven : kRefused); });
+    untold_consent.kept();
+  } catch (const std::exception& error) {
+    engine::log::warning(engine::cat("the answer on adverts can't be kept: ", error.what()));
+    untold_consent.note(error);
+  }
 }
 
 void Adverts::raise(AdvertEvents::Handler AdvertEvents::*event, AdvertInfo info) {

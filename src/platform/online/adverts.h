@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/files.h"
 #include "platform/online/worker.h"
 
 namespace online {
@@ -65,6 +66,8 @@ class Adverts {
   void close();
   bool asks_for_consent() const { return asks_for_consent_; }
   void answer_consent(bool given);
+  /// Why the last answer could not be kept in the data folder, until the player is told.
+  engine::files::Untold untold_consent;
 
   void wait_until_idle() const { worker_.wait_until_idle(); }
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <tuple>
 
 #include "backend/validation.h"
 #include "platform/engine/files.h"
+#include "platform/engine/folder_lock.h"
 #include "platform/engine/format.h"
 #include "platform/engine/guard.h"
 #include "platform/engine/log.h"
@@ -24,8 +26,8 @@ Cloud* live = nullptr;
 /// the server that gave it out, and is never sent to another.
 class StoredLogin {
  public:
-  explicit StoredLogin(const CloudOptions& options)
-      : file_(options.data_directory + "/login"), heading_(options.server_url + '\n') {
+  StoredLogin(const CloudOptions& options, engine::files::Untold& untold)
+      : file_(options.data_directory + "/login"), heading_(options.server_url + '\n'), untold_(untold) {
     engine::guarded([this] {
       const std::string content = engine::files::read(file_).value_or("");
       if (content.starts_with(heading_)) token_ = content.substr(heading_.size());
@@ -34,11 +36,17 @@ class StoredLogin {
 
   const std::string& token() const { return token_; }
 
-  /// The login holds for this run even if it can't be stored.
+  /// The login holds for this run even if it can't be stored, which the player is told.
   User keep(const Session& session) {
     token_ = session.token;
-    engine::guarded(
-        [this] { engine::files::write(file_, heading_ + token_, engine::files::Access::kOwnerOnly); });
+    try {
+      engine::files::making_room(
+          [this] { engine::files::write(file_, heading_ + token_, engine::files::Access::kOwnerOnly); });
+      untold_.kept();
+    } catch (const std::exception& error) {
+      engine::log::warning(engine::cat("the login can't be kept: ", error.what()));
+      untold_.note(error);
+    }
     return session.user;
   }
 
@@ -52,30 +60,46 @@ class StoredLogin {
   std::string file_;
   std::string heading_;
   std::string token_;
+  engine::files::Untold& untold_;
 };
 
 bool says_damaged(std::string_view sqlite_message) {
   return sqlite_message.ends_with("file is not a database") || sqlite_message.ends_with("is malformed");
 }
 
-/// Why nothing can be written in the folder, with its path; none when a file can be. The database's own
-/// message says neither.
-std::optional<std::string> why_unwritable(const std::string& folder) {
+/// Throws why nothing can be written in the folder, with its path, as the system tells it, and the failure
+/// that this explains; nothing when a file can be written. The database's own message says neither.
+void check_folder(const std::string& folder, const std::exception& failure) {
   const std::string probe = folder + "/online.sqlite.probe";
   try {
     engine::files::write(probe, "-");
     engine::files::remove(probe);
-    return std::nullopt;
-  } catch (const std::exception& error) {
-    return error.what();
+  } catch (const std::system_error& error) {
+    throw std::system_error(error.code(), engine::cat(error.what(), " (", failure.what(), ")"));
   }
 }
 
-/// The embedded backend's "server" is the player's own folder: where it failed because the folder can't be
-/// written, whether at its opening or when the disk filled later, the player is told that.
-void blame_the_folder_if_unwritable(const std::string& folder, const std::exception& failure) {
-  if (const auto why = why_unwritable(folder))
-    throw CloudError(CloudError::Reason::kCannotWrite, 0, engine::cat(*why, " (", failure.what(), ")"));
+/// The embedded backend's "server" is the player's own folder, whose writes take the save's rule: on a full
+/// disk the caches give way, and the step is tried once more. Where it fails because the folder can't be
+/// written, whether at the database's opening or when the disk filled later, the player is told that.
+template <class T>
+T in_own_folder(const std::string& folder, engine::files::Untold& untold, const std::function<T()>& step) {
+  std::optional<T> result;
+  try {
+    engine::files::making_room([&] {
+      try {
+        result.emplace(step());
+      } catch (const CloudError& error) {
+        if (error.reason() == CloudError::Reason::kServerFault) check_folder(folder, error);
+        throw;
+      }
+    });
+  } catch (const std::system_error& error) {
+    untold.note(error);
+    throw CloudError(CloudError::Reason::kCannotWrite, 0, error.what());
+  }
+  untold.kept();
+  return std::move(*result);
 }
 
 /// A damaged database is set aside: without a login, the player could never reach the save again.
@@ -84,10 +108,11 @@ std::unique_ptr<Transport> open_embedded(const CloudOptions& options) {
                                .hash_cost = options.cheap_password_hash ? backend::HashCost::kMinimum
                                                                         : backend::HashCost::kInteractive};
   try {
+    engine::files::claim_for_writing(store.database);
     std::filesystem::create_directories(options.data_directory);
     return embedded_transport(store);
-  } catch (const std::exception& error) {
-    blame_the_folder_if_unwritable(options.data_directory, error);
+  } catch (const CloudError& error) {
+    check_folder(options.data_directory, error);
     if (!says_damaged(error.what()))
       throw CloudError(CloudError::Reason::kServerFault, 0, engine::cat(store.database, ": ", error.what()));
     engine::log::error(error.what());
@@ -99,12 +124,15 @@ std::unique_ptr<Transport> open_embedded(const CloudOptions& options) {
 }
 
 /// None when the embedded database can't be opened: every request then fails, for the reason given.
-std::unique_ptr<CloudClient> connect(const CloudOptions& options, CloudError::Reason& why_closed) {
+std::unique_ptr<CloudClient> connect(const CloudOptions& options, engine::files::Untold& untold,
+                                     CloudError::Reason& why_closed) {
   if (!options.server_url.empty()) return std::make_unique<CloudClient>(http_transport(options.server_url));
   std::unique_ptr<CloudClient> client;
   engine::guarded([&] {
     try {
-      client = std::make_unique<CloudClient>(open_embedded(options));
+      client = in_own_folder<std::unique_ptr<CloudClient>>(options.data_directory, untold, [&] {
+        return std::make_unique<CloudClient>(open_embedded(options));
+      });
     } catch (const CloudError& error) {
       why_closed = error.reason();
       throw;
@@ -119,12 +147,12 @@ std::unique_ptr<CloudClient> connect(const CloudOptions& options, CloudError::Re
 /// first frame need not wait for the database.
 struct Cloud::Connection {
   explicit Connection(const CloudOptions& chosen)
-      : options(chosen), login(chosen), is_remote(!chosen.server_url.empty()) {}
+      : options(chosen), login(chosen, untold), is_remote(!chosen.server_url.empty()) {}
 
   void open() {
     const std::scoped_lock hold(lock);
     if (std::exchange(opened, true)) return;
-    client = connect(options, why_closed);
+    client = connect(options, untold, why_closed);
     // The player may make room in the folder, or make it writable, and try again.
     if (!client && why_closed == CloudError::Reason::kCannotWrite) opened = false;
   }
@@ -139,7 +167,8 @@ struct Cloud::Connection {
   bool opened = false;
   std::unique_ptr<CloudClient> client;
   CloudError::Reason why_closed = CloudError::Reason::kUnreachable;  ///< Without a client.
-  StoredLogin login;                                                 ///< Only the worker touches it.
+  engine::files::Untold untold;
+  StoredLogin login;  ///< Only the worker touches it.
   bool is_remote;
   Worker worker;
 };
@@ -164,18 +193,16 @@ Cloud::Answer<T> Cloud::ask(Request request) {
     connection.open();
     answer.settle([&]() -> T {
       if (!connection.client) throw CloudError(connection.why_closed, 0, "the backend is not open");
-      try {
+      const std::function<T()> step = [&]() -> T {
         if constexpr (std::is_same_v<T, engine::Done>) {
           request(*connection.client, connection.login);
           return {};
         } else {
           return request(*connection.client, connection.login);
         }
-      } catch (const CloudError& error) {
-        if (!connection.is_remote && error.reason() == CloudError::Reason::kServerFault)
-          blame_the_folder_if_unwritable(connection.options.data_directory, error);
-        throw;
-      }
+      };
+      if (connection.is_remote) return step();
+      return in_own_folder(connection.options.data_directory, connection.untold, step);
     });
   });
   return answer;
@@ -253,6 +280,8 @@ Cloud::Answer<> Cloud::add_to_pool(double amount) {
 }
 
 void Cloud::wait_until_idle() const { connection_->worker.wait_until_idle(); }
+
+std::optional<engine::files::Trouble> Cloud::untold_trouble() { return connection_->untold.take(); }
 
 Cloud& cloud() {
   if (!live) throw std::logic_error("the cloud is not set up");

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/files.h"
 #include "platform/engine/routine.h"
 #include "platform/online/cloud_types.h"
 
@@ -57,6 +58,10 @@ class Cloud {
   Answer<> add_to_pool(double amount);
 
   void wait_until_idle() const;
+
+  /// Why the kept login, or the embedded database, could not be written in the data folder since this was
+  /// last asked; none when nothing failed.
+  std::optional<engine::files::Trouble> untold_trouble();
 
  private:
   struct Connection;

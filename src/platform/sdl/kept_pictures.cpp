@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/files.h"
+#include "platform/engine/folder_lock.h"
 #include "platform/engine/format.h"
 #include "platform/engine/log.h"
 #include "platform/sdl/handles.h"
@@ -99,6 +100,7 @@ void KeptPictures::keep_in(std::string folder, std::uintmax_t most_bytes) {
   std::error_code missing;
   if (shortfall == 0 || !fs::is_directory(folder_, missing)) return;
   try {
+    engine::files::claim_for_writing(folder_);
     bound(folder_, most_bytes_, shortfall);
   } catch (const std::exception& error) {
     engine::log::warning(engine::cat("cannot make room: ", error.what()));
@@ -152,13 +154,14 @@ void KeptPictures::store(std::string_view path, const std::string& source, int w
   heading->sum = sum_of(*heading, pixels);
   std::string content(reinterpret_cast<const char*>(&*heading), sizeof *heading);
   content.append(static_cast<const char*>(pixels.pixels), static_cast<std::size_t>(pixels.pitch) * pixels.h);
-  // What it replaces no longer held, or the picture would not have been drawn: its room is the new one's.
   const std::string file = file_of(path, width, height);
-  std::error_code missing;
-  fs::remove(file, missing);
-  // On a nearly full disk the picture is drawn again next time, and the save still has room.
-  if (engine::files::cache_shortfall(folder_, content.size()) > 0) return;
   try {
+    engine::files::claim_for_writing(file);
+    // What it replaces no longer held, or the picture would not have been drawn: its room is the new one's.
+    std::error_code missing;
+    fs::remove(file, missing);
+    // On a nearly full disk the picture is drawn again next time, and the save still has room.
+    if (engine::files::cache_shortfall(folder_, content.size()) > 0) return;
     engine::files::write(file, content);
     bound(folder_, most_bytes_);
   } catch (const std::exception& error) {

@@ -22,6 +22,8 @@ constexpr int kFramesInBackground = 10;
 /// SDL's video and events. SDL turns SIGINT and SIGTERM into its quit event.
 struct Video {
   Video() {
+    // Closing the window is the player's, and the game may ask first; the quit event is the system's.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     // A long composition then comes whole, where it would come in pieces of 31 bytes.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -149,6 +151,7 @@ class Window::Device : public engine::Host {
         exposed_ = true;
         break;
       case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) engine.close();
         set_background((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0, engine);
         exposed_ = true;
         break;

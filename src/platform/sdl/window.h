@@ -19,7 +19,8 @@ class Window {
 
   engine::Host& host();
 
-  /// Runs frames until the game, the player or a signal asks to quit, and then raises the quit step.
+  /// Runs frames until the game or a signal asks to quit, or the player closes the window and the game lets
+  /// it close, and then raises the quit step.
   void run(engine::Engine& engine, ui::Stage& stage);
 
  private:

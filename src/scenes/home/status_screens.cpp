@@ -112,9 +112,28 @@ void help_dialog() {
   }, {.tall = true});
 }
 
+/// Over every way out of the game: nothing is lost without the player's choice.
+void save_failed_dialog() {
+  auto& status = PlayerXinXi::Instance();
+  const Content leave = live([&status] {
+    return status.AskedWayOut() == PlayerXinXi::WayOut::kMenu ? "不保存，回主菜单" : "不保存，退出游戏";
+  });
+  dialog("存档失败", into(status.SaveFailed_Panel), {
+      paragraph("这次没能存档，最近的进度还没有存下来。"),
+      card({
+          row({caption("原因").font(24), strong(into(status.SaveFailed_Why)).colour(kRed).flush_right().grow()}),
+          caption("存档位置").font(24),
+          scroll({note(into(status.SaveFailed_Where))}),
+      }),
+      paragraph(into(status.SaveFailed_Hint)),
+      button_row({danger(leave, ON(status, LeaveUnsaved)), primary("再试一次", ON(status, RetrySave))}),
+  }, {.layer = Layer::kAlerts});
+}
+
 }  // namespace
 
 void build_status_screens() {
   status_dialog();
   help_dialog();
+  save_failed_dialog();
 }

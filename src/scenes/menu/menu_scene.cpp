@@ -43,6 +43,9 @@ void build_menu_scene(engine::Scene& scene) {
               primary(text("start"), ON(login, qiehuanchangjing)).font(36).height(110).grow(),
               plain(text("log_out"), ON(login, tuichu)).height(110),
           }).as(into(login.GameStart)),
+          paragraph(into(login.Unkept_Note)).colour(kRed).centred().shown_if([&login] {
+            return !login.Unkept_Note->text().empty();
+          }),
           button_row({
               plain(text("join_group"), ON(community, JoinGroup)).enabled_if([&] { return community.HasLink(); }),
               plain(text("delete_save"), ON(deletion, OpenPanel)),
