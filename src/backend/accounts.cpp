@@ -53,9 +53,17 @@ bool remake_keys(Transaction& transaction) {
   return stale.empty();
 }
 
-/// Also ends the sessions that have run out, everyone's, and the user's beyond the most they may hold.
+Profile profile_of(Transaction& transaction, int user) {
+  Statement row = transaction.query(
+      "SELECT nickname, username, avatar, birth_year, birth_month, birth_day FROM users WHERE id = ?", user);
+  if (!row.next()) throw Refusal(kNoSession, "the account is gone");
+  return {user, row.text(0), row.text(1), row.text(2), {row.integer(3), row.integer(4), row.integer(5)}};
+}
+
+/// Also ends the sessions that have run out, everyone's, and the user's beyond the most they may hold. The
+/// user is read before the commit: once the session is stored, nothing may turn its answer into a failure.
 Login open_session(Transaction& transaction, int user) {
-  Login login{new_token(), user};
+  Login login{new_token(), profile_of(transaction, user)};
   const double time = now();
   transaction.run("DELETE FROM sessions WHERE last_used < ?", time - kSessionLifetime);
   transaction.run(
@@ -167,13 +175,10 @@ int Accounts::authenticate(const std::string& token, Transaction::Mode noting_us
 
 Profile Accounts::profile(int user) {
   Transaction transaction(database_, Transaction::kRead);
-  Statement row = transaction.query(
-      "SELECT nickname, username, avatar, birth_year, birth_month, birth_day FROM users WHERE id = ?", user);
-  if (!row.next()) throw Refusal(kNoSession, "the account is gone");
-  return {user, row.text(0), row.text(1), row.text(2), {row.integer(3), row.integer(4), row.integer(5)}};
+  return profile_of(transaction, user);
 }
 
-void Accounts::save_keys(int user, const std::map<std::string, std::string>& keys) {
+Profile Accounts::save_keys(int user, const std::map<std::string, std::string>& keys) {
   Transaction transaction(database_, Transaction::kWrite);
   for (const auto& [key, value] : keys) {
     if (key == "username") {
@@ -187,7 +192,9 @@ void Accounts::save_keys(int user, const std::map<std::string, std::string>& key
       throw Refusal(kForbidden, "only username and avatar can be written");
     }
   }
+  Profile saved = profile_of(transaction, user);
   transaction.commit();
+  return saved;
 }
 
 bool Accounts::is_taken(Transaction& transaction, const std::string& key, int by_other_than) {

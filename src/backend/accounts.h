@@ -23,10 +23,11 @@ struct Profile {
   Date birth_date;
 };
 
-/// A new session. This is the only time its token is known here.
+/// A new session, and its user as the write that opened it read them. This is the only time its token is
+/// known here.
 struct Login {
   std::string token;
-  int user = 0;
+  Profile user;
 };
 
 /// The users and their sessions. A session ends at its logout, after 30 days unused, or when its user
@@ -49,8 +50,9 @@ class Accounts {
   int authenticate(const std::string& token, Transaction::Mode noting_use = Transaction::kWrite);
 
   Profile profile(int user);
-  /// Saves all of the keys or none. Only "username" and "avatar" may be written.
-  void save_keys(int user, const std::map<std::string, std::string>& keys);
+  /// Saves all of the keys or none, and returns the user as saved. Only "username" and "avatar" may be
+  /// written.
+  Profile save_keys(int user, const std::map<std::string, std::string>& keys);
 
  private:
   struct Credentials {

@@ -62,8 +62,9 @@ class Call {
   const Json body_;
 };
 
-Json describe_user(Store& store, int user) {
-  const Profile profile = store.accounts.profile(user);
+/// What a write answers is read in the transaction that made it, before its commit; after that nothing may
+/// turn it into a failure.
+Json describe(const Profile& profile) {
   return {{"id", std::to_string(profile.id)},
           {"nickname", profile.nickname},
           {"username", profile.username},
@@ -71,18 +72,16 @@ Json describe_user(Store& store, int user) {
           {"birth_date", profile.birth_date}};
 }
 
-Json describe_login(Store& store, const Login& login) {
-  return {{"token", login.token}, {"user", describe_user(store, login.user)}};
-}
+Json describe(const Login& login) { return {{"token", login.token}, {"user", describe(login.user)}}; }
 
 Json register_user(Store& store, const Call& call) {
   const Date born{call.integer("birth_year"), call.integer("birth_month"), call.integer("birth_day")};
-  return describe_login(store, store.accounts.register_user(call.text("nickname"), call.text("password"),
-                                                            born, call.address()));
+  return describe(
+      store.accounts.register_user(call.text("nickname"), call.text("password"), born, call.address()));
 }
 
 Json log_in(Store& store, const Call& call) {
-  return describe_login(store, store.accounts.log_in(call.text("nickname"), call.text("password")));
+  return describe(store.accounts.log_in(call.text("nickname"), call.text("password")));
 }
 
 Json log_out(Store& store, const Call& call) {
@@ -90,12 +89,11 @@ Json log_out(Store& store, const Call& call) {
   return Json::object();
 }
 
-Json current_user(Store& store, const Call& call) { return describe_user(store, call.user()); }
+Json current_user(Store& store, const Call& call) { return describe(store.accounts.profile(call.user())); }
 
 Json save_user_keys(Store& store, const Call& call) {
   const int user = call.user();
-  store.accounts.save_keys(user, call.get<std::map<std::string, std::string>>("keys"));
-  return describe_user(store, user);
+  return describe(store.accounts.save_keys(user, call.get<std::map<std::string, std::string>>("keys")));
 }
 
 Json update_statistics(Store& store, const Call& call) {

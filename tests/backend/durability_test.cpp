@@ -1,5 +1,6 @@
-// What the server answers of a write is what it kept: with its disk full or failing, and when it is stopped
-// in the middle of a run. Each test counts the writes answered as done against what a restarted server finds.
+// What the server answers of a write is what it kept: with its disk full or failing, its reads failing, and
+// when it is stopped in the middle of a run. Each test counts the writes answered as done against what a
+// restarted server finds.
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -12,9 +13,12 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <thread>
 
+#include "backend/secrets.h"
 #include "backend/store.h"
 #include "cloud_fixture.h"
 #include "platform/online/transport.h"
@@ -258,6 +262,181 @@ TEST_F(FailingDisk, AWriteTheDiskCouldNotFlushIsNeverAnsweredDone) {
   const double rise = pool(client) - kOpeningPool;
   EXPECT_GE(rise, deposits) << "every deposit answered as done is kept";
   EXPECT_LE(rise, deposits + kWriters) << "no deposit answered as failed is kept, but those of that batch";
+}
+
+/// A request from one of the loopback addresses, each of which may make five registrations a minute: the
+/// status of its answer, or 0 for none, and its body.
+std::pair<int, nlohmann::json> post_from(const std::string& url, const std::string& address,
+                                         const std::string& path, const std::string& session,
+                                         const nlohmann::json& body) {
+  httplib::Client http(url);
+  http.set_interface(address);
+  http.set_read_timeout(10s);
+  const httplib::Headers headers = {{backend::kClientIdHeader, settings::kClientId},
+                                    {backend::kClientTokenHeader, settings::kClientToken},
+                                    {backend::kSessionHeader, session}};
+  const auto answer = http.Post(path.c_str(), headers, body.dump(), "application/json");
+  if (!answer) return {0, {}};
+  return {answer->status, nlohmann::json::parse(answer->body, nullptr, false)};
+}
+
+/// A server whose reads of its file and of its log fail now and then, as a failing disk's do, once it serves.
+class FailingReads : public CloudFixture {
+ protected:
+  /// Its address. Of its reads of the file, one in `one_read_in` fails.
+  std::string serve(int one_read_in) {
+    // The sanitizer would have its library loaded first.
+    const char* const sanitizer = std::getenv("ASAN_OPTIONS");
+    server_.emplace(
+        database_, std::vector<std::string>{}, 0,
+        std::vector<std::string>{
+            "LD_PRELOAD=" FAILING_READS_PATH,
+            "ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") + ":verify_asan_link_order=0",
+            "FAILING_READS_OF=" + (std::filesystem::canonical(folder_) / "cloud.db").string(),
+            "FAILING_READS_ONE_IN=" + std::to_string(one_read_in), "FAILING_READS_WHILE=" + failing_});
+    std::ofstream{failing_};
+    return server_->url();
+  }
+  /// Its reads succeed again, and it is stopped.
+  void stop() {
+    std::filesystem::remove(failing_);
+    server_.reset();
+  }
+
+ private:
+  const std::string failing_ = folder_ + "/reads-fail";
+  std::optional<ServerProcess> server_;
+};
+
+/// What became of the writes of one route: those answered as failed and yet stored, and those answered as
+/// done and yet lost.
+struct Outcome {
+  int failed_yet_stored = 0;
+  int done_yet_lost = 0;
+
+  void count(bool answered_done, bool stored) {
+    failed_yet_stored += !answered_done && stored;
+    done_yet_lost += answered_done && !stored;
+  }
+  /// What was kept is not the last written as done: it is one answered as failed, or else that one was lost.
+  void differs(bool kept_one_failed) {
+    failed_yet_stored += kept_one_failed;
+    done_yet_lost += !kept_one_failed;
+  }
+};
+
+TEST_F(FailingReads, AWriteAnsweredAsFailedWasNotStoredAndOneStoredWasAnsweredDone) {
+  constexpr int kAddresses = 8;
+  constexpr int kRegistrations = 5;  // From each address, the most it may make in a minute.
+  constexpr int kPlayers = 16;
+  constexpr int kRounds = 8;  // So that a player's sessions stay within the ten that they may hold.
+  const std::vector<std::string> tokens = make_players(database_, kPlayers);
+  const std::string url = serve(40);
+
+  struct Player {
+    std::vector<std::pair<std::string, bool>>
+        logins;            ///< Each session's token, and whether its logout was done.
+    std::string username;  ///< The last saved as done.
+    std::set<std::string> usernames_failed;
+    std::optional<double> value;  ///< The last sent as done.
+    std::set<double> values_failed;
+    int deposits = 0;
+  };
+  std::vector<std::vector<std::pair<std::string, int>>> registrations(kAddresses);
+  std::vector<Player> players(kPlayers);
+  const auto expect_answered = [](int status, const std::string& route) {
+    // A 429 for a login after five that failed.
+    EXPECT_THAT(status, testing::AnyOf(200, 500, 429)) << route;
+    return status == 200;
+  };
+  {
+    std::vector<std::jthread> clients;
+    for (int a = 0; a < kAddresses; ++a)
+      clients.emplace_back([&, a] {
+        const std::string address = "127.0.0." + std::to_string(a + 1);
+        for (int k = 0; k < kRegistrations; ++k) {
+          const std::string name = "new" + std::to_string(a) + "-" + std::to_string(k);
+          const nlohmann::json body = {{"nickname", name},
+                                       {"password", kPassword},
+                                       {"birth_year", kBorn.year},
+                                       {"birth_month", kBorn.month},
+                                       {"birth_day", kBorn.day}};
+          registrations[a].emplace_back(name, post_from(url, address, "/v1/register", "", body).first);
+          expect_answered(registrations[a].back().second, "register");
+        }
+      });
+    for (int i = 0; i < kPlayers; ++i)
+      clients.emplace_back([&, i] {
+        Player& player = players[i];
+        player.username = "player" + std::to_string(i);
+        const auto post = [&](const char* path, const std::string& session, const nlohmann::json& body) {
+          auto answer = post_from(url, "127.0.0.100", path, session, body);
+          return std::pair(expect_answered(answer.first, path), std::move(answer.second));
+        };
+        for (int k = 0; k < kRounds; ++k) {
+          const auto [logged_in, login] =
+              post("/v1/login", "", {{"nickname", "player" + std::to_string(i)}, {"password", kPassword}});
+          const std::string name = "p" + std::to_string(i) + "r" + std::to_string(k);
+          if (post("/v1/user/save", tokens[i], {{"keys", {{"username", name}}}}).first)
+            player.username = name;
+          else
+            player.usernames_failed.insert(name);
+          if (post("/v1/statistics/update", tokens[i], {{"values", {{kMoney, k + 1.0}}}, {"overwrite", true}})
+                  .first)
+            player.value = k + 1.0;
+          else
+            player.values_failed.insert(k + 1.0);
+          player.deposits += post("/v1/bank/increment", tokens[i],
+                                  {{"id", settings::kBankRecordId}, {"key", "Money2"}, {"amount", 1}})
+                                 .first;
+          if (!logged_in) continue;
+          const std::string token = login.at("token");
+          player.logins.emplace_back(token, post("/v1/logout", token, nlohmann::json::object()).first);
+        }
+      });
+  }
+  stop();
+
+  backend::Database file(database_);
+  Transaction read(file, Transaction::kRead);
+  const auto exists = [&](const char* sql, const std::string& key) { return read.query(sql, key).next(); };
+  std::map<std::string, Outcome> outcomes;
+  for (const auto& made : registrations)
+    for (const auto& [name, status] : made)
+      outcomes["register"].count(status == 200, exists("SELECT 1 FROM users WHERE nickname = ?", name));
+  int deposits = 0;
+  for (int i = 0; i < kPlayers; ++i) {
+    const Player& player = players[i];
+    Statement user =
+        read.query("SELECT id, username FROM users WHERE nickname = ?", "player" + std::to_string(i));
+    ASSERT_TRUE(user.next());
+    const int id = user.integer(0);
+    // Each session of the file is the player's first, or one whose login was answered as done.
+    std::set<std::string> sessions;
+    for (Statement row = read.query("SELECT token_hash FROM sessions WHERE user = ?", id); row.next();)
+      sessions.insert(row.text(0));
+    sessions.erase(backend::hash_token(tokens[i]));
+    for (const auto& [token, logged_out] : player.logins)
+      outcomes["logout"].count(logged_out, sessions.erase(backend::hash_token(token)) == 0);
+    outcomes["login"].failed_yet_stored += static_cast<int>(sessions.size());
+    // Of the usernames and figures, the last answered as done is kept.
+    const std::string username = user.text(1);
+    if (username != player.username)
+      outcomes["user/save"].differs(player.usernames_failed.contains(username));
+    Statement row = read.query("SELECT value FROM statistics WHERE name = ? AND user = ?", kMoney, id);
+    const std::optional<double> value = row.next() ? std::optional(row.real(0)) : std::nullopt;
+    if (value != player.value)
+      outcomes["statistics/update"].differs(value && player.values_failed.contains(*value));
+    deposits += player.deposits;
+  }
+  Statement pool = read.query("SELECT Money2 FROM bank");
+  ASSERT_TRUE(pool.next());
+  const int rise = static_cast<int>(pool.real(0) - kOpeningPool);
+  outcomes["bank/increment"] = {std::max(rise - deposits, 0), std::max(deposits - rise, 0)};
+  for (const auto& [route, outcome] : outcomes) {
+    EXPECT_EQ(outcome.failed_yet_stored, 0) << route << ": answered as failed, and yet stored";
+    EXPECT_EQ(outcome.done_yet_lost, 0) << route << ": answered as done, and yet lost";
+  }
 }
 
 /// A deposit whose last byte is sent only once `go` is set: the status of its answer, or 0 for none.
