@@ -116,20 +116,20 @@ void Accounts::finish_opening() {
 }
 
 Login Accounts::register_user(const std::string& nickname, const std::string& password, Date birth_date,
-                              const std::string& address) {
+                              const std::string& address, Deadline deadline) {
   const std::string name = checked_name(nickname);
   check_password(password);
   check_birth_date(birth_date);
   registrations_.count(address);
   const std::string hash = hash_password(password, hash_cost_);  // Slow, so not in the transaction.
 
-  Transaction transaction(database_, Transaction::kWrite);
+  Transaction transaction(database_, Transaction::kWrite, deadline);
   const std::string key = name_key(name);
   if (is_taken(transaction, key, kNobody)) throw name_taken();
   return open_session(transaction, insert_user(transaction, name, key, hash, birth_date));
 }
 
-Login Accounts::log_in(const std::string& nickname, const std::string& password) {
+Login Accounts::log_in(const std::string& nickname, const std::string& password, Deadline deadline) {
   // One account, however its name is written, has one count of wrong passwords.
   const std::string key = name_key(nickname);
   throttle_.count_attempt(key);
@@ -139,17 +139,17 @@ Login Accounts::log_in(const std::string& nickname, const std::string& password)
   if (user == kNobody || !matches) throw wrong_login();
   throttle_.forgive(key);
 
-  Transaction transaction(database_, Transaction::kWrite);
+  Transaction transaction(database_, Transaction::kWrite, deadline);
   return open_session(transaction, user);
 }
 
-void Accounts::log_out(const std::string& token) {
-  Transaction transaction(database_, Transaction::kWrite);
+void Accounts::log_out(const std::string& token, Deadline deadline) {
+  Transaction transaction(database_, Transaction::kWrite, deadline);
   transaction.run("DELETE FROM sessions WHERE token_hash = ?", hash_token(token));
   transaction.commit();
 }
 
-int Accounts::authenticate(const std::string& token, Transaction::Mode noting_use) {
+int Accounts::authenticate(const std::string& token, Transaction::Mode noting_use, Deadline deadline) {
   const std::string token_hash = hash_token(token);
   const double time = now();
   int user = kNobody;
@@ -165,7 +165,7 @@ int Accounts::authenticate(const std::string& token, Transaction::Mode noting_us
   // Noted at most once a day, and by a read only if it can write at once, the use may wait for a later
   // request: a session ends only after thirty days unused.
   if (last_used < time - kTouchInterval) {
-    Transaction transaction(database_, noting_use);
+    Transaction transaction(database_, noting_use, deadline);
     if (!transaction.has_turn()) return user;
     transaction.run("UPDATE sessions SET last_used = ? WHERE token_hash = ?", time, token_hash);
     transaction.commit();
@@ -178,8 +178,8 @@ Profile Accounts::profile(int user) {
   return profile_of(transaction, user);
 }
 
-Profile Accounts::save_keys(int user, const std::map<std::string, std::string>& keys) {
-  Transaction transaction(database_, Transaction::kWrite);
+Profile Accounts::save_keys(int user, const std::map<std::string, std::string>& keys, Deadline deadline) {
+  Transaction transaction(database_, Transaction::kWrite, deadline);
   for (const auto& [key, value] : keys) {
     if (key == "username") {
       const std::string name = username_for(transaction, user, value);

@@ -531,6 +531,54 @@ TEST_F(StoppedServer, AnswersEveryWriteItMadeAndMakesNoOther) {
   }
 }
 
+TEST_F(StoppedServer, EndsInTimeBehindAnotherProgramsHoldOnTheFile) {
+  constexpr int kWaiting = 40;
+  constexpr auto kHeld = 20s;  // Longer than the server takes to stop.
+  const std::vector<std::string> tokens = make_players(database_, 8);
+  std::optional<ServerProcess> server(std::in_place, database_);
+  const std::string url = server->url();
+  std::optional<StalledWrites> stall(std::in_place, database_);
+  std::atomic<bool> ended = false;
+  std::jthread release([&] {
+    for (const auto until = Clock::now() + kHeld; !ended && Clock::now() < until;)
+      std::this_thread::sleep_for(10ms);
+    stall.reset();
+  });
+  std::vector<std::pair<int, nlohmann::json>> answers(kWaiting);
+  std::vector<Clock::time_point> answered_at(kWaiting);
+  std::vector<std::jthread> deposits;
+  for (int i = 0; i < kWaiting; ++i)
+    deposits.emplace_back([&, i] {
+      const nlohmann::json deposit = {{"id", settings::kBankRecordId}, {"key", "Money2"}, {"amount", 1}};
+      answers[i] = post_from(url, "127.0.0.1", "/v1/bank/increment", tokens[i % tokens.size()], deposit);
+      answered_at[i] = Clock::now();
+    });
+  std::this_thread::sleep_for(500ms);  // Until all of them have come and wait.
+
+  const auto stopped_at = Clock::now();
+  EXPECT_EQ(server->stop(SIGTERM), 0);
+  const auto took = Clock::now() - stopped_at;
+  ended = true;
+  deposits.clear();
+  release.join();
+  server.reset();
+  EXPECT_LT(took, 11s) << "it waits 10 s at most for the answers of what it has started";
+  int done = 0;
+  for (int i = 0; i < kWaiting; ++i) {
+    const auto& [status, body] = answers[i];
+    done += status == 200;
+    // A deposit that gave up on the lock before the stop was not waiting then.
+    if (answered_at[i] < stopped_at) continue;
+    EXPECT_THAT(status, testing::AnyOf(0, 503)) << "a write still waiting when the stop began is not made";
+    if (status == 503) {
+      EXPECT_EQ(body.value("reason", ""), "stopping");
+    }
+  }
+  ServerProcess restarted(database_);
+  CloudClient client(http_transport(restarted.url()));
+  EXPECT_EQ(pool(client) - kOpeningPool, done) << "the pool rose by the deposits answered as done";
+}
+
 using Batches = CloudFixture;
 
 TEST_F(Batches, AWriteThatFailsHalfWayTakesItsWholeBatchAndNoOther) {
