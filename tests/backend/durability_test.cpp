@@ -76,26 +76,20 @@ bool deposit_one(CloudClient& client, const std::string& token) try {
   return false;
 }
 
-/// Fills what is left of the disk under `folder`.
-void fill(const std::string& folder) {
-  std::ofstream filler(folder + "/filler", std::ios::binary);
-  const std::string block(4096, 'x');
-  while (filler.write(block.data(), block.size()) && filler.flush()) {
-  }
-}
-
+/// A disk of 2 MB of its own, which the server's file shares with junk.
 class FullDisk : public CloudFixture {
  protected:
   void SetUp() override {
-    if (geteuid() != 0 || mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=2m") != 0)
-      GTEST_SKIP() << "a disk of 2 MB of its own takes root";
-    mounted_ = true;
-  }
-  ~FullDisk() override {
-    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+    if (!disk_.mounted()) GTEST_SKIP() << "a disk of 2 MB of its own takes root";
   }
 
-  bool mounted_ = false;
+  void fill() const { disk_.fill(junk_); }
+  /// Gives the room that the junk took back.
+  void make_room() const { std::filesystem::remove_all(junk_); }
+
+ private:
+  const SmallDisk disk_{folder_, 2};
+  const std::string junk_ = folder_ + "/junk";
 };
 
 TEST_F(FullDisk, AWriteTheDiskHadNoRoomForIsNeverAnsweredDone) {
@@ -107,7 +101,7 @@ TEST_F(FullDisk, AWriteTheDiskHadNoRoomForIsNeverAnsweredDone) {
   for (int i = 0; i < kPlayers; ++i) names[i] = "player" + std::to_string(i);
 
   std::optional<ServerProcess> server(std::in_place, database_);
-  fill(folder_);
+  fill();
   const int deposits = count_done(tokens, server->url(), kPlayers, kRounds,
                                   [&](CloudClient& client, const std::string& token, int i, int call) {
                                     const std::string name =
@@ -125,7 +119,7 @@ TEST_F(FullDisk, AWriteTheDiskHadNoRoomForIsNeverAnsweredDone) {
                                     return deposit_one(client, token);
                                   });
   server.reset();
-  std::filesystem::remove(folder_ + "/filler");
+  make_room();
 
   server.emplace(database_);
   CloudClient client(http_transport(server->url()));
@@ -145,13 +139,13 @@ TEST_F(FullDisk, ReadsAreAnsweredThoughTheirSessionsUseCannotBeNoted) {
   make_use_due(database_);
   const double due = last_used(database_, tokens[0]);
   ServerProcess server(database_);
-  fill(folder_);
+  fill();
   CloudClient client(http_transport(server.url()));
   for (int i = 0; i < 3; ++i) {
     EXPECT_NO_THROW(client.current_user(tokens[0])) << i;
     EXPECT_NO_THROW(client.entries_around(tokens[0], kMoney, 5)) << i;
   }
-  std::filesystem::remove(folder_ + "/filler");
+  make_room();
   client.current_user(tokens[0]);
   EXPECT_GT(last_used(database_, tokens[0]), due) << "once the disk has room, a read notes the use";
 }
