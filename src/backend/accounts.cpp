@@ -53,9 +53,17 @@ bool remake_keys(Transaction& transaction) {
   return stale.empty();
 }
 
-/// Also ends the sessions that have run out, everyone's, and the user's beyond the most they may hold.
+Profile profile_of(Transaction& transaction, int user) {
+  Statement row = transaction.query(
+      "SELECT nickname, username, avatar, birth_year, birth_month, birth_day FROM users WHERE id = ?", user);
+  if (!row.next()) throw Refusal(kNoSession, "the account is gone");
+  return {user, row.text(0), row.text(1), row.text(2), {row.integer(3), row.integer(4), row.integer(5)}};
+}
+
+/// Also ends the sessions that have run out, everyone's, and the user's beyond the most they may hold. The
+/// user is read before the commit: once the session is stored, nothing may turn its answer into a failure.
 Login open_session(Transaction& transaction, int user) {
-  Login login{new_token(), user};
+  Login login{new_token(), profile_of(transaction, user)};
   const double time = now();
   transaction.run("DELETE FROM sessions WHERE last_used < ?", time - kSessionLifetime);
   transaction.run(
@@ -108,20 +116,20 @@ void Accounts::finish_opening() {
 }
 
 Login Accounts::register_user(const std::string& nickname, const std::string& password, Date birth_date,
-                              const std::string& address) {
+                              const std::string& address, Deadline deadline) {
   const std::string name = checked_name(nickname);
   check_password(password);
   check_birth_date(birth_date);
   registrations_.count(address);
   const std::string hash = hash_password(password, hash_cost_);  // Slow, so not in the transaction.
 
-  Transaction transaction(database_, Transaction::kWrite);
+  Transaction transaction(database_, Transaction::kWrite, deadline);
   const std::string key = name_key(name);
   if (is_taken(transaction, key, kNobody)) throw name_taken();
   return open_session(transaction, insert_user(transaction, name, key, hash, birth_date));
 }
 
-Login Accounts::log_in(const std::string& nickname, const std::string& password) {
+Login Accounts::log_in(const std::string& nickname, const std::string& password, Deadline deadline) {
   // One account, however its name is written, has one count of wrong passwords.
   const std::string key = name_key(nickname);
   throttle_.count_attempt(key);
@@ -131,17 +139,17 @@ Login Accounts::log_in(const std::string& nickname, const std::string& password)
   if (user == kNobody || !matches) throw wrong_login();
   throttle_.forgive(key);
 
-  Transaction transaction(database_, Transaction::kWrite);
+  Transaction transaction(database_, Transaction::kWrite, deadline);
   return open_session(transaction, user);
 }
 
-void Accounts::log_out(const std::string& token) {
-  Transaction transaction(database_, Transaction::kWrite);
+void Accounts::log_out(const std::string& token, Deadline deadline) {
+  Transaction transaction(database_, Transaction::kWrite, deadline);
   transaction.run("DELETE FROM sessions WHERE token_hash = ?", hash_token(token));
   transaction.commit();
 }
 
-int Accounts::authenticate(const std::string& token, Transaction::Mode noting_use) {
+int Accounts::authenticate(const std::string& token, Transaction::Mode noting_use, Deadline deadline) {
   const std::string token_hash = hash_token(token);
   const double time = now();
   int user = kNobody;
@@ -157,7 +165,7 @@ int Accounts::authenticate(const std::string& token, Transaction::Mode noting_us
   // Noted at most once a day, and by a read only if it can write at once, the use may wait for a later
   // request: a session ends only after thirty days unused.
   if (last_used < time - kTouchInterval) {
-    Transaction transaction(database_, noting_use);
+    Transaction transaction(database_, noting_use, deadline);
     if (!transaction.has_turn()) return user;
     transaction.run("UPDATE sessions SET last_used = ? WHERE token_hash = ?", time, token_hash);
     transaction.commit();
@@ -167,14 +175,11 @@ int Accounts::authenticate(const std::string& token, Transaction::Mode noting_us
 
 Profile Accounts::profile(int user) {
   Transaction transaction(database_, Transaction::kRead);
-  Statement row = transaction.query(
-      "SELECT nickname, username, avatar, birth_year, birth_month, birth_day FROM users WHERE id = ?", user);
-  if (!row.next()) throw Refusal(kNoSession, "the account is gone");
-  return {user, row.text(0), row.text(1), row.text(2), {row.integer(3), row.integer(4), row.integer(5)}};
+  return profile_of(transaction, user);
 }
 
-void Accounts::save_keys(int user, const std::map<std::string, std::string>& keys) {
-  Transaction transaction(database_, Transaction::kWrite);
+Profile Accounts::save_keys(int user, const std::map<std::string, std::string>& keys, Deadline deadline) {
+  Transaction transaction(database_, Transaction::kWrite, deadline);
   for (const auto& [key, value] : keys) {
     if (key == "username") {
       const std::string name = username_for(transaction, user, value);
@@ -187,7 +192,9 @@ void Accounts::save_keys(int user, const std::map<std::string, std::string>& key
       throw Refusal(kForbidden, "only username and avatar can be written");
     }
   }
+  Profile saved = profile_of(transaction, user);
   transaction.commit();
+  return saved;
 }
 
 bool Accounts::is_taken(Transaction& transaction, const std::string& key, int by_other_than) {

@@ -23,10 +23,11 @@ struct Profile {
   Date birth_date;
 };
 
-/// A new session. This is the only time its token is known here.
+/// A new session, and its user as the write that opened it read them. This is the only time its token is
+/// known here.
 struct Login {
   std::string token;
-  int user = 0;
+  Profile user;
 };
 
 /// The users and their sessions. A session ends at its logout, after 30 days unused, or when its user
@@ -37,20 +38,26 @@ class Accounts {
   /// Waits until the decoy hash, made beside the opening, is made (or could not be).
   void finish_opening();
 
+  // Each write is turned down, with WriteTurnedDown, if it has its turn at the database after `deadline`.
+  // Without one, as in setting a file up, it waits as long as it takes.
+
   /// `address` is the client's, for the limit on new accounts; empty when embedded.
   Login register_user(const std::string& nickname, const std::string& password, Date birth_date,
-                      const std::string& address);
-  Login log_in(const std::string& nickname, const std::string& password);
+                      const std::string& address, Deadline deadline = kNoDeadline);
+  Login log_in(const std::string& nickname, const std::string& password, Deadline deadline = kNoDeadline);
   /// Does nothing if the session has already ended.
-  void log_out(const std::string& token);
-  /// The user whose session this is; throws a Refusal if there is none. With kWriteAtOnce, for a read, which
+  void log_out(const std::string& token, Deadline deadline = kNoDeadline);
+  /// The user whose session this is; throws a Refusal if there is none. With kWriteIfFree, for a read, which
   /// waits for no write, the session's use is noted only if no other write has the turn; else a later request
   /// notes it.
-  int authenticate(const std::string& token, Transaction::Mode noting_use = Transaction::kWrite);
+  int authenticate(const std::string& token, Transaction::Mode noting_use = Transaction::kWrite,
+                   Deadline deadline = kNoDeadline);
 
   Profile profile(int user);
-  /// Saves all of the keys or none. Only "username" and "avatar" may be written.
-  void save_keys(int user, const std::map<std::string, std::string>& keys);
+  /// Saves all of the keys or none, and returns the user as saved. Only "username" and "avatar" may be
+  /// written.
+  Profile save_keys(int user, const std::map<std::string, std::string>& keys,
+                    Deadline deadline = kNoDeadline);
 
  private:
   struct Credentials {

@@ -19,6 +19,10 @@ class Backend {
   /// later ones, and so tell strangers nothing.
   void finish_opening() { store_.accounts.finish_opening(); }
 
+  /// For a server that is stopping: a write still waiting for another program's hold on the file stops
+  /// waiting, and it and those after it that would wait are turned down with a 503, `stopping`.
+  void stop_waiting() { store_.database.stop_waiting(); }
+
  private:
   Store store_;
 };

@@ -53,12 +53,12 @@ std::vector<BankRecord> Bank::find(const std::string& name) {
   return records;
 }
 
-void Bank::increment(const std::string& record_id, const std::string& key, double amount) {
+void Bank::increment(const std::string& record_id, const std::string& key, double amount, Deadline deadline) {
   if (record_id != settings::kBankRecordId) throw Refusal(kNotFound, "no bank record has that id");
   if (key != "Money2") throw Refusal(kForbidden, "only Money2 can be changed");
   check_increment(amount);
 
-  Transaction transaction(database_, Transaction::kWrite);
+  Transaction transaction(database_, Transaction::kWrite, deadline);
   const double before = pool(transaction);
   const double sum = before + amount;
   if (!within_bound(before, amount, sum))

@@ -23,7 +23,9 @@ class Bank {
   explicit Bank(Database& database);
 
   std::vector<BankRecord> find(const std::string& name);
-  void increment(const std::string& record_id, const std::string& key, double amount);
+  /// Turned down, with WriteTurnedDown, if it has its turn at the database after `deadline`.
+  void increment(const std::string& record_id, const std::string& key, double amount,
+                 Deadline deadline = kNoDeadline);
 
  private:
   Database& database_;

@@ -4,16 +4,21 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
 #include <utility>
-
-#include "backend/refusal.h"
 
 namespace backend {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
 /// How long a statement waits for another program that holds the file, as an operator's change does.
-constexpr int kBusyMilliseconds = 2000;
+constexpr auto kBusyWait = 2000ms;
+/// How often the writer, waiting for another program, looks whether to wait on.
+constexpr auto kBusyNap = 5ms;
 
 constexpr char kSetUp[] = R"sql(
   PRAGMA journal_mode = WAL;
@@ -136,7 +141,7 @@ std::string Statement::text(int column) const {
 namespace {
 
 constexpr int kMostWritesInABatch = 256;  ///< So that a steady stream of writes is still put on disk.
-constexpr int kReaders = 4;
+constexpr int kReadConnections = 4;
 
 constexpr char kSetUpReader[] = R"sql(
   PRAGMA cache_size = -32000;
@@ -149,23 +154,31 @@ Database::Connection open_connection(const std::string& path) {
       sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   Database::Connection connection(opened, sqlite3_close);
   checked(result);
-  sqlite3_busy_timeout(opened, kBusyMilliseconds);
+  sqlite3_busy_timeout(opened, static_cast<int>(kBusyWait.count()));
   return connection;
 }
 
+const char* reason_for(WriteTurnedDown::Why why) {
+  return why == WriteTurnedDown::kStopping ? "database: stopping, so the write was not made"
+                                           : "database: the write had its turn too late, so it was not made";
+}
+
 }  // namespace
+
+WriteTurnedDown::WriteTurnedDown(Why why) : std::runtime_error(reason_for(why)), why_(why) {}
 
 Database::Database(const std::string& path) : writer_(nullptr, sqlite3_close) {
   const bool in_memory = path == ":memory:";
   if (!in_memory) create_private_file(path);
   writer_ = open_connection(path);
+  sqlite3_busy_handler(writer_.get(), &Database::waits_on, this);
   run_script(kSetUp);
   if (!has_column("sessions", "last_used")) run_script(kCountSessionUse);
   run_script(kIndexSessions);
   if (!has_column("users", "nickname_key")) run_script(kKeyNames);
   run_script(kIndexNames);
   if (in_memory) return;
-  for (int i = 0; i < kReaders; ++i) {
+  for (int i = 0; i < kReadConnections; ++i) {
     readers_.push_back(open_connection(path));
     run_script(readers_.back().get(), kSetUpReader);
     idle_readers_.push_back(readers_.back().get());
@@ -211,15 +224,31 @@ bool Database::has_column(const char* table, const char* column) {
   return row.next();
 }
 
-std::shared_ptr<Database::Batch> Database::join_batch(bool at_once) {
+int Database::waits_on(void* database, int tries) {
+  auto& self = *static_cast<Database*>(database);
+  const Deadline now = Clock::now();
+  if (tries == 0) self.waiting_since_ = now;
+  const Deadline gives_up_at = std::min(self.waiting_since_ + kBusyWait, self.gives_up_at_);
+  if (self.stopping_ || now >= gives_up_at) return 0;
+  std::this_thread::sleep_for(std::min<Clock::duration>(kBusyNap, gives_up_at - now));
+  return 1;
+}
+
+std::shared_ptr<Database::Batch> Database::join_batch(bool if_free, Deadline deadline) {
   if (batch_) return batch_;
+  // Nobody waits for a batch that is not begun yet, and a write too late for its turn begins none.
+  if (Clock::now() > deadline) throw WriteTurnedDown(WriteTurnedDown::kPastDeadline);
   sqlite3* const writer = writer_.get();
   // A batch whose rollback failed too would leave its transaction open, and the next batch inside it.
   if (!sqlite3_get_autocommit(writer)) sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
-  if (at_once) sqlite3_busy_timeout(writer, 0);
+  gives_up_at_ = if_free ? Deadline::min() : deadline;
   const int begun = sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-  if (at_once) sqlite3_busy_timeout(writer, kBusyMilliseconds);
-  if (at_once && begun == SQLITE_BUSY) return nullptr;
+  gives_up_at_ = kNoDeadline;
+  if (begun == SQLITE_BUSY) {
+    if (if_free) return nullptr;
+    if (stopping_) throw WriteTurnedDown(WriteTurnedDown::kStopping);
+    if (Clock::now() >= deadline) throw WriteTurnedDown(WriteTurnedDown::kPastDeadline);
+  }
   checked(begun);
   batch_ = std::make_shared<Batch>();
   return batch_;
@@ -254,23 +283,10 @@ void Database::end_batch(bool undo) {
   stored_.notify_all();
 }
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-/// The deadline of the write this thread is making, if any.
-thread_local Clock::time_point write_deadline = Clock::time_point::max();
-
-}  // namespace
-
-WriteDeadline::WriteDeadline(Clock::time_point deadline) { write_deadline = deadline; }
-
-WriteDeadline::~WriteDeadline() { write_deadline = Clock::time_point::max(); }
-
-Transaction::Transaction(Database& database, Mode mode)
+Transaction::Transaction(Database& database, Mode mode, Deadline deadline)
     : database_(database),
       reader_(mode == kRead ? database.take_reader() : nullptr),
-      waits_(mode != kWriteAtOnce) {
+      waits_(mode != kWriteIfFree) {
   if (reader_) {
     connection_ = reader_;
     try {
@@ -281,7 +297,7 @@ Transaction::Transaction(Database& database, Mode mode)
     }
     return;
   }
-  if (mode == kWriteAtOnce) {
+  if (mode == kWriteIfFree) {
     turn_ = std::unique_lock(database_.write_turn_, std::try_to_lock);
     if (!turn_) return;
   } else {
@@ -289,7 +305,7 @@ Transaction::Transaction(Database& database, Mode mode)
     turn_ = std::unique_lock(database_.write_turn_);
     --database_.writers_waiting_;
   }
-  batch_ = database_.join_batch(mode == kWriteAtOnce);
+  batch_ = database_.join_batch(mode == kWriteIfFree, deadline);
   if (!batch_) {
     turn_.unlock();
     return;
@@ -298,8 +314,7 @@ Transaction::Transaction(Database& database, Mode mode)
   try {
     // Checked once it has the turn and its batch, for which a stalled disk, or another program, makes it
     // wait.
-    if (Clock::now() > write_deadline)
-      throw Refusal(kTooLate, "the write waited too long for the disk, so nothing was written");
+    if (Clock::now() > deadline) throw WriteTurnedDown(WriteTurnedDown::kPastDeadline);
     Database::run_script(connection_, "SAVEPOINT one_write");
   } catch (...) {
     database_.leave_batch(turn_, batch_, false);

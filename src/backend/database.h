@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,23 @@ class Statement {
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
 };
 
+/// When a write must have had its turn at the database, as whoever asked for it gives up on it then.
+using Deadline = std::chrono::steady_clock::time_point;
+inline constexpr Deadline kNoDeadline = Deadline::max();
+
+/// Thrown for a write that was turned down before it made anything, where it would have waited: for its turn
+/// past its deadline, or for another program's hold on the file while the database stops.
+class WriteTurnedDown : public std::runtime_error {
+ public:
+  enum Why { kPastDeadline, kStopping };
+
+  explicit WriteTurnedDown(Why why);
+  Why why() const { return why_; }
+
+ private:
+  Why why_;
+};
+
 /// A SQLite file that only its owner can read, used through Transactions. Faults are thrown as
 /// std::runtime_error.
 ///
@@ -50,6 +68,10 @@ class Database {
 
   /// Opens the file, or ":memory:", and creates the tables that are missing.
   explicit Database(const std::string& path);
+
+  /// From now on a write that would wait for another program's hold on the file doesn't: it is turned down
+  /// with WriteTurnedDown::kStopping, as is the write that is waiting for it now.
+  void stop_waiting() { stopping_ = true; }
 
  private:
   friend class Transaction;
@@ -66,9 +88,14 @@ class Database {
     bool stored = false;
   };
 
-  /// Opens a batch of writes if none is open, and returns the one open; `at_once`, null rather than wait for
-  /// another program that holds the file.
-  std::shared_ptr<Batch> join_batch(bool at_once);
+  /// Opens a batch of writes if none is open, and returns the one open. A batch is begun only by `deadline`,
+  /// and waits for another program's hold on the file until then, or with `if_free` not at all and returns
+  /// null.
+  std::shared_ptr<Batch> join_batch(bool if_free, Deadline deadline);
+  /// SQLite's busy handler for the writer, which waits for another program's hold on the file: whether to
+  /// wait on. A statement waits two seconds at most, a batch's beginning also no later than its deadline, and
+  /// none once the database stops.
+  static int waits_on(void* database, int tries);
   /// Puts the batch on disk unless another write is waiting to join it. With `wait`, returns only once the
   /// batch has ended, and throws unless it was stored.
   void leave_batch(std::unique_lock<std::mutex>& turn, const std::shared_ptr<Batch>& mine, bool wait);
@@ -91,30 +118,28 @@ class Database {
   std::condition_variable stored_;
   std::atomic<int> writers_waiting_ = 0;
   std::shared_ptr<Batch> batch_;  ///< The batch open, if any.
+  /// Of the writer's wait for another program: when it began, and when it gives up at the latest. Only the
+  /// thread that uses the writer sets them.
+  Deadline waiting_since_{};
+  Deadline gives_up_at_ = kNoDeadline;
+  std::atomic<bool> stopping_ = false;
   std::mutex kept_turn_;
   /// Finalised before the connections close.
   std::map<std::pair<sqlite3*, const char*>, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> kept_;
 };
 
-/// While it lives, a write that this thread would begin after `deadline`, as one held up behind a stalled
-/// disk, is turned down with `too_late` and makes nothing: whoever sent it has given up on its answer.
-class WriteDeadline {
- public:
-  explicit WriteDeadline(std::chrono::steady_clock::time_point deadline);
-  ~WriteDeadline();
-  WriteDeadline(const WriteDeadline&) = delete;
-  WriteDeadline& operator=(const WriteDeadline&) = delete;
-};
-
 /// One thread's turn at the database. What it writes is on disk after commit(), and undone without it.
 class Transaction {
  public:
-  /// kWriteAtOnce takes the turn to write only if no other write has it, nor another program the file, and
+  /// kWriteIfFree takes the turn to write only if no other write has it, nor another program the file, and
   /// else none: see has_turn(). Its commit waits for no flush of other writes, and so doesn't tell whether it
   /// was kept.
-  enum Mode { kRead, kWrite, kWriteAtOnce };
+  enum Mode { kRead, kWrite, kWriteIfFree };
 
-  Transaction(Database& database, Mode mode);
+  /// A write that has its turn after `deadline`, as one held up behind a stalled disk or another program, is
+  /// turned down with WriteTurnedDown and makes nothing: whoever asked for it has given up on its answer. So
+  /// is one that would wait for another program's hold on the file once the database stops.
+  Transaction(Database& database, Mode mode, Deadline deadline = kNoDeadline);
   ~Transaction();
 
   template <typename... Parameters>

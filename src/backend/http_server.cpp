@@ -50,7 +50,7 @@ const unsigned kWatchers = std::max(1u, std::thread::hardware_concurrency() / 2)
 constexpr unsigned kWorkers = 32;
 /// Reads have workers of their own, so that a stalled disk, which holds up every write, holds up no read. The
 /// database reads on four connections at once, and these keep them busy.
-constexpr unsigned kReaders = 8;
+constexpr unsigned kReadWorkers = 8;
 /// Logins and registrations hash on workers of their own, so that a flood of them, which any stranger can
 /// send, takes only these cores and their memory, and every other request still finds a worker free.
 const unsigned kHashers = std::max(2u, std::thread::hardware_concurrency() / 2);
@@ -293,6 +293,7 @@ class HttpServer::Daemon {
     {
       std::unique_lock lock(mutex_);
       stopping_ = true;
+      backend_.stop_waiting();
       answered_.wait_for(lock, kLastAnswers, [this] { return under_way_ == 0; });
     }
     sweeper_ = {};
@@ -451,7 +452,7 @@ class HttpServer::Daemon {
   unsigned under_way_ = 0;  ///< Requests handed to workers whose answers have not gone out.
   std::condition_variable answered_;
   Workers workers_{kWorkers};
-  Workers readers_{kReaders};
+  Workers readers_{kReadWorkers};
   Workers hashers_{kHashers};
   const std::map<Work, Workers*> work_for_{
       {Work::kReads, &readers_}, {Work::kWrites, &workers_}, {Work::kHashes, &hashers_}};

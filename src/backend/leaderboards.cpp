@@ -282,8 +282,9 @@ std::vector<Entry> page(Transaction& transaction, const std::string& statistic, 
 
 Leaderboards::Leaderboards(Database& database) : database_(database) { recount(database_); }
 
-void Leaderboards::update(int user, const std::map<std::string, double>& values, bool overwrite) {
-  Transaction transaction(database_, Transaction::kWrite);
+void Leaderboards::update(int user, const std::map<std::string, double>& values, bool overwrite,
+                          Deadline deadline) {
+  Transaction transaction(database_, Transaction::kWrite, deadline);
   for (const auto& [statistic, value] : values) {
     check_statistic(statistic, value);
     const std::optional<Place> before = place_of(transaction, user, statistic);

@@ -25,8 +25,10 @@ class Leaderboards {
 
   explicit Leaderboards(Database& database);
 
-  /// Keeps the higher of the old and the new value, unless `overwrite` is set.
-  void update(int user, const std::map<std::string, double>& values, bool overwrite);
+  /// Keeps the higher of the old and the new value, unless `overwrite` is set. Turned down, with
+  /// WriteTurnedDown, if it has its turn at the database after `deadline`.
+  void update(int user, const std::map<std::string, double>& values, bool overwrite,
+              Deadline deadline = kNoDeadline);
   std::vector<Entry> top(const std::string& statistic, int skip, int limit);
   /// The entries with the user's in the middle; none if the user is not on the board.
   std::vector<Entry> around(int user, const std::string& statistic, int limit);

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <string_view>
 
 #include "backend/refusal.h"
@@ -28,15 +27,19 @@ class Call {
       : store_(store),
         request_(request),
         writes_(writes),
+        deadline_(writes ? request.started + store.write_deadline : kNoDeadline),
         body_(Json::parse(request.body, nullptr, /*allow_exceptions=*/false)) {
     if (!body_.is_object()) throw Refusal(kBadRequest, "the body is not a JSON object");
   }
 
   const std::string& session() const { return request_.session; }
   const std::string& address() const { return request_.address; }
+  /// For a write: by when it must have its turn at the database, as the game gives up on it after that.
+  Deadline deadline() const { return deadline_; }
   /// Turns the request down unless it has a session.
   int user() const {
-    return store_.accounts.authenticate(session(), writes_ ? Transaction::kWrite : Transaction::kWriteAtOnce);
+    return store_.accounts.authenticate(session(), writes_ ? Transaction::kWrite : Transaction::kWriteIfFree,
+                                        deadline_);
   }
 
   template <typename Value>
@@ -59,11 +62,13 @@ class Call {
   Store& store_;
   const Request& request_;
   const bool writes_;  ///< Else it only reads, and must not wait for the writes.
+  const Deadline deadline_;
   const Json body_;
 };
 
-Json describe_user(Store& store, int user) {
-  const Profile profile = store.accounts.profile(user);
+/// What a write answers is read in the transaction that made it, before its commit; after that nothing may
+/// turn it into a failure.
+Json describe(const Profile& profile) {
   return {{"id", std::to_string(profile.id)},
           {"nickname", profile.nickname},
           {"username", profile.username},
@@ -71,37 +76,35 @@ Json describe_user(Store& store, int user) {
           {"birth_date", profile.birth_date}};
 }
 
-Json describe_login(Store& store, const Login& login) {
-  return {{"token", login.token}, {"user", describe_user(store, login.user)}};
-}
+Json describe(const Login& login) { return {{"token", login.token}, {"user", describe(login.user)}}; }
 
 Json register_user(Store& store, const Call& call) {
   const Date born{call.integer("birth_year"), call.integer("birth_month"), call.integer("birth_day")};
-  return describe_login(store, store.accounts.register_user(call.text("nickname"), call.text("password"),
-                                                            born, call.address()));
+  return describe(store.accounts.register_user(call.text("nickname"), call.text("password"), born,
+                                               call.address(), call.deadline()));
 }
 
 Json log_in(Store& store, const Call& call) {
-  return describe_login(store, store.accounts.log_in(call.text("nickname"), call.text("password")));
+  return describe(store.accounts.log_in(call.text("nickname"), call.text("password"), call.deadline()));
 }
 
 Json log_out(Store& store, const Call& call) {
-  store.accounts.log_out(call.session());
+  store.accounts.log_out(call.session(), call.deadline());
   return Json::object();
 }
 
-Json current_user(Store& store, const Call& call) { return describe_user(store, call.user()); }
+Json current_user(Store& store, const Call& call) { return describe(store.accounts.profile(call.user())); }
 
 Json save_user_keys(Store& store, const Call& call) {
   const int user = call.user();
-  store.accounts.save_keys(user, call.get<std::map<std::string, std::string>>("keys"));
-  return describe_user(store, user);
+  return describe(
+      store.accounts.save_keys(user, call.get<std::map<std::string, std::string>>("keys"), call.deadline()));
 }
 
 Json update_statistics(Store& store, const Call& call) {
   const int user = call.user();
   store.leaderboards.update(user, call.get<std::map<std::string, double>>("values"),
-                            call.get<bool>("overwrite"));
+                            call.get<bool>("overwrite"), call.deadline());
   return Json::object();
 }
 
@@ -119,7 +122,7 @@ Json query_bank(Store& store, const Call& call) { return {{"records", store.bank
 
 Json increment_bank(Store& store, const Call& call) {
   call.user();  // Any player may, but nobody else.
-  store.bank.increment(call.text("id"), call.text("key"), call.get<double>("amount"));
+  store.bank.increment(call.text("id"), call.text("key"), call.get<double>("amount"), call.deadline());
   return Json::object();
 }
 
@@ -159,9 +162,13 @@ std::string route(Store& store, const Request& request) {
   if (!found) throw Refusal(kNotFound, "no such route");
   if (found->writes && std::chrono::steady_clock::now() - request.started > store.write_deadline)
     throw Refusal(kTooLate, "the request took too long to arrive, so nothing was written");
-  std::optional<WriteDeadline> deadline;
-  if (found->writes) deadline.emplace(request.started + store.write_deadline);
-  return found->run(store, Call(store, request, found->writes)).dump();
+  try {
+    return found->run(store, Call(store, request, found->writes)).dump();
+  } catch (const WriteTurnedDown& turned_down) {
+    if (turned_down.why() == WriteTurnedDown::kStopping)
+      throw Refusal(kStopping, "the server is stopping, and wrote nothing; try again later");
+    throw Refusal(kTooLate, "the write waited too long for the disk, so nothing was written");
+  }
 }
 
 Work work_of(std::string_view path) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +49,24 @@ inline void make_use_due(const std::string& database) {
   transaction.run("UPDATE sessions SET last_used = last_used - 2 * 86400");
   transaction.commit();
 }
+
+/// The file's writes held up, as by a stalled disk or an operator's long change: another connection holds its
+/// lock for writing.
+class StalledWrites {
+ public:
+  explicit StalledWrites(const std::string& database) {
+    EXPECT_EQ(sqlite3_open(database.c_str(), &connection_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~StalledWrites() {
+    sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(connection_);
+  }
+  StalledWrites(const StalledWrites&) = delete;
+
+ private:
+  sqlite3* connection_ = nullptr;
+};
 
 /// A test with a folder of its own for a database.
 class CloudFixture : public testing::Test {

@@ -1,5 +1,6 @@
-// What the server answers of a write is what it kept: with its disk full or failing, and when it is stopped
-// in the middle of a run. Each test counts the writes answered as done against what a restarted server finds.
+// What the server answers of a write is what it kept: with its disk full or failing, its reads failing, and
+// when it is stopped in the middle of a run. Each test counts the writes answered as done against what a
+// restarted server finds.
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -12,9 +13,12 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <thread>
 
+#include "backend/secrets.h"
 #include "backend/store.h"
 #include "cloud_fixture.h"
 #include "platform/online/transport.h"
@@ -72,26 +76,20 @@ bool deposit_one(CloudClient& client, const std::string& token) try {
   return false;
 }
 
-/// Fills what is left of the disk under `folder`.
-void fill(const std::string& folder) {
-  std::ofstream filler(folder + "/filler", std::ios::binary);
-  const std::string block(4096, 'x');
-  while (filler.write(block.data(), block.size()) && filler.flush()) {
-  }
-}
-
+/// A disk of 2 MB of its own, which the server's file shares with junk.
 class FullDisk : public CloudFixture {
  protected:
   void SetUp() override {
-    if (geteuid() != 0 || mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=2m") != 0)
-      GTEST_SKIP() << "a disk of 2 MB of its own takes root";
-    mounted_ = true;
-  }
-  ~FullDisk() override {
-    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+    if (!disk_.mounted()) GTEST_SKIP() << "a disk of 2 MB of its own takes root";
   }
 
-  bool mounted_ = false;
+  void fill() const { disk_.fill(junk_); }
+  /// Gives the room that the junk took back.
+  void make_room() const { std::filesystem::remove_all(junk_); }
+
+ private:
+  const SmallDisk disk_{folder_, 2};
+  const std::string junk_ = folder_ + "/junk";
 };
 
 TEST_F(FullDisk, AWriteTheDiskHadNoRoomForIsNeverAnsweredDone) {
@@ -103,7 +101,7 @@ TEST_F(FullDisk, AWriteTheDiskHadNoRoomForIsNeverAnsweredDone) {
   for (int i = 0; i < kPlayers; ++i) names[i] = "player" + std::to_string(i);
 
   std::optional<ServerProcess> server(std::in_place, database_);
-  fill(folder_);
+  fill();
   const int deposits = count_done(tokens, server->url(), kPlayers, kRounds,
                                   [&](CloudClient& client, const std::string& token, int i, int call) {
                                     const std::string name =
@@ -121,7 +119,7 @@ TEST_F(FullDisk, AWriteTheDiskHadNoRoomForIsNeverAnsweredDone) {
                                     return deposit_one(client, token);
                                   });
   server.reset();
-  std::filesystem::remove(folder_ + "/filler");
+  make_room();
 
   server.emplace(database_);
   CloudClient client(http_transport(server->url()));
@@ -141,13 +139,13 @@ TEST_F(FullDisk, ReadsAreAnsweredThoughTheirSessionsUseCannotBeNoted) {
   make_use_due(database_);
   const double due = last_used(database_, tokens[0]);
   ServerProcess server(database_);
-  fill(folder_);
+  fill();
   CloudClient client(http_transport(server.url()));
   for (int i = 0; i < 3; ++i) {
     EXPECT_NO_THROW(client.current_user(tokens[0])) << i;
     EXPECT_NO_THROW(client.entries_around(tokens[0], kMoney, 5)) << i;
   }
-  std::filesystem::remove(folder_ + "/filler");
+  make_room();
   client.current_user(tokens[0]);
   EXPECT_GT(last_used(database_, tokens[0]), due) << "once the disk has room, a read notes the use";
 }
@@ -260,6 +258,181 @@ TEST_F(FailingDisk, AWriteTheDiskCouldNotFlushIsNeverAnsweredDone) {
   EXPECT_LE(rise, deposits + kWriters) << "no deposit answered as failed is kept, but those of that batch";
 }
 
+/// A request from one of the loopback addresses, each of which may make five registrations a minute: the
+/// status of its answer, or 0 for none, and its body.
+std::pair<int, nlohmann::json> post_from(const std::string& url, const std::string& address,
+                                         const std::string& path, const std::string& session,
+                                         const nlohmann::json& body) {
+  httplib::Client http(url);
+  http.set_interface(address);
+  http.set_read_timeout(10s);
+  const httplib::Headers headers = {{backend::kClientIdHeader, settings::kClientId},
+                                    {backend::kClientTokenHeader, settings::kClientToken},
+                                    {backend::kSessionHeader, session}};
+  const auto answer = http.Post(path.c_str(), headers, body.dump(), "application/json");
+  if (!answer) return {0, {}};
+  return {answer->status, nlohmann::json::parse(answer->body, nullptr, false)};
+}
+
+/// A server whose reads of its file and of its log fail now and then, as a failing disk's do, once it serves.
+class FailingReads : public CloudFixture {
+ protected:
+  /// Its address. Of its reads of the file, one in `one_read_in` fails.
+  std::string serve(int one_read_in) {
+    // The sanitizer would have its library loaded first.
+    const char* const sanitizer = std::getenv("ASAN_OPTIONS");
+    server_.emplace(
+        database_, std::vector<std::string>{}, 0,
+        std::vector<std::string>{
+            "LD_PRELOAD=" FAILING_READS_PATH,
+            "ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") + ":verify_asan_link_order=0",
+            "FAILING_READS_OF=" + (std::filesystem::canonical(folder_) / "cloud.db").string(),
+            "FAILING_READS_ONE_IN=" + std::to_string(one_read_in), "FAILING_READS_WHILE=" + failing_});
+    std::ofstream{failing_};
+    return server_->url();
+  }
+  /// Its reads succeed again, and it is stopped.
+  void stop() {
+    std::filesystem::remove(failing_);
+    server_.reset();
+  }
+
+ private:
+  const std::string failing_ = folder_ + "/reads-fail";
+  std::optional<ServerProcess> server_;
+};
+
+/// What became of the writes of one route: those answered as failed and yet stored, and those answered as
+/// done and yet lost.
+struct Outcome {
+  int failed_yet_stored = 0;
+  int done_yet_lost = 0;
+
+  void count(bool answered_done, bool stored) {
+    failed_yet_stored += !answered_done && stored;
+    done_yet_lost += answered_done && !stored;
+  }
+  /// What was kept is not the last written as done: it is one answered as failed, or else that one was lost.
+  void differs(bool kept_one_failed) {
+    failed_yet_stored += kept_one_failed;
+    done_yet_lost += !kept_one_failed;
+  }
+};
+
+TEST_F(FailingReads, AWriteAnsweredAsFailedWasNotStoredAndOneStoredWasAnsweredDone) {
+  constexpr int kAddresses = 8;
+  constexpr int kRegistrations = 5;  // From each address, the most it may make in a minute.
+  constexpr int kPlayers = 16;
+  constexpr int kRounds = 8;  // So that a player's sessions stay within the ten that they may hold.
+  const std::vector<std::string> tokens = make_players(database_, kPlayers);
+  const std::string url = serve(40);
+
+  struct Player {
+    std::vector<std::pair<std::string, bool>>
+        logins;            ///< Each session's token, and whether its logout was done.
+    std::string username;  ///< The last saved as done.
+    std::set<std::string> usernames_failed;
+    std::optional<double> value;  ///< The last sent as done.
+    std::set<double> values_failed;
+    int deposits = 0;
+  };
+  std::vector<std::vector<std::pair<std::string, int>>> registrations(kAddresses);
+  std::vector<Player> players(kPlayers);
+  const auto expect_answered = [](int status, const std::string& route) {
+    // A 429 for a login after five that failed.
+    EXPECT_THAT(status, testing::AnyOf(200, 500, 429)) << route;
+    return status == 200;
+  };
+  {
+    std::vector<std::jthread> clients;
+    for (int a = 0; a < kAddresses; ++a)
+      clients.emplace_back([&, a] {
+        const std::string address = "127.0.0." + std::to_string(a + 1);
+        for (int k = 0; k < kRegistrations; ++k) {
+          const std::string name = "new" + std::to_string(a) + "-" + std::to_string(k);
+          const nlohmann::json body = {{"nickname", name},
+                                       {"password", kPassword},
+                                       {"birth_year", kBorn.year},
+                                       {"birth_month", kBorn.month},
+                                       {"birth_day", kBorn.day}};
+          registrations[a].emplace_back(name, post_from(url, address, "/v1/register", "", body).first);
+          expect_answered(registrations[a].back().second, "register");
+        }
+      });
+    for (int i = 0; i < kPlayers; ++i)
+      clients.emplace_back([&, i] {
+        Player& player = players[i];
+        player.username = "player" + std::to_string(i);
+        const auto post = [&](const char* path, const std::string& session, const nlohmann::json& body) {
+          auto answer = post_from(url, "127.0.0.100", path, session, body);
+          return std::pair(expect_answered(answer.first, path), std::move(answer.second));
+        };
+        for (int k = 0; k < kRounds; ++k) {
+          const auto [logged_in, login] =
+              post("/v1/login", "", {{"nickname", "player" + std::to_string(i)}, {"password", kPassword}});
+          const std::string name = "p" + std::to_string(i) + "r" + std::to_string(k);
+          if (post("/v1/user/save", tokens[i], {{"keys", {{"username", name}}}}).first)
+            player.username = name;
+          else
+            player.usernames_failed.insert(name);
+          if (post("/v1/statistics/update", tokens[i], {{"values", {{kMoney, k + 1.0}}}, {"overwrite", true}})
+                  .first)
+            player.value = k + 1.0;
+          else
+            player.values_failed.insert(k + 1.0);
+          player.deposits += post("/v1/bank/increment", tokens[i],
+                                  {{"id", settings::kBankRecordId}, {"key", "Money2"}, {"amount", 1}})
+                                 .first;
+          if (!logged_in) continue;
+          const std::string token = login.at("token");
+          player.logins.emplace_back(token, post("/v1/logout", token, nlohmann::json::object()).first);
+        }
+      });
+  }
+  stop();
+
+  backend::Database file(database_);
+  Transaction read(file, Transaction::kRead);
+  const auto exists = [&](const char* sql, const std::string& key) { return read.query(sql, key).next(); };
+  std::map<std::string, Outcome> outcomes;
+  for (const auto& made : registrations)
+    for (const auto& [name, status] : made)
+      outcomes["register"].count(status == 200, exists("SELECT 1 FROM users WHERE nickname = ?", name));
+  int deposits = 0;
+  for (int i = 0; i < kPlayers; ++i) {
+    const Player& player = players[i];
+    Statement user =
+        read.query("SELECT id, username FROM users WHERE nickname = ?", "player" + std::to_string(i));
+    ASSERT_TRUE(user.next());
+    const int id = user.integer(0);
+    // Each session of the file is the player's first, or one whose login was answered as done.
+    std::set<std::string> sessions;
+    for (Statement row = read.query("SELECT token_hash FROM sessions WHERE user = ?", id); row.next();)
+      sessions.insert(row.text(0));
+    sessions.erase(backend::hash_token(tokens[i]));
+    for (const auto& [token, logged_out] : player.logins)
+      outcomes["logout"].count(logged_out, sessions.erase(backend::hash_token(token)) == 0);
+    outcomes["login"].failed_yet_stored += static_cast<int>(sessions.size());
+    // Of the usernames and figures, the last answered as done is kept.
+    const std::string username = user.text(1);
+    if (username != player.username)
+      outcomes["user/save"].differs(player.usernames_failed.contains(username));
+    Statement row = read.query("SELECT value FROM statistics WHERE name = ? AND user = ?", kMoney, id);
+    const std::optional<double> value = row.next() ? std::optional(row.real(0)) : std::nullopt;
+    if (value != player.value)
+      outcomes["statistics/update"].differs(value && player.values_failed.contains(*value));
+    deposits += player.deposits;
+  }
+  Statement pool = read.query("SELECT Money2 FROM bank");
+  ASSERT_TRUE(pool.next());
+  const int rise = static_cast<int>(pool.real(0) - kOpeningPool);
+  outcomes["bank/increment"] = {std::max(rise - deposits, 0), std::max(deposits - rise, 0)};
+  for (const auto& [route, outcome] : outcomes) {
+    EXPECT_EQ(outcome.failed_yet_stored, 0) << route << ": answered as failed, and yet stored";
+    EXPECT_EQ(outcome.done_yet_lost, 0) << route << ": answered as done, and yet lost";
+  }
+}
+
 /// A deposit whose last byte is sent only once `go` is set: the status of its answer, or 0 for none.
 int late_deposit(const std::string& url, const std::string& token, const std::atomic<bool>& go) {
   const std::string body =
@@ -350,6 +523,54 @@ TEST_F(StoppedServer, AnswersEveryWriteItMadeAndMakesNoOther) {
     ASSERT_EQ(pool(client) - kOpeningPool, made)
         << "round " << round << ": the pool rose by the deposits answered as done";
   }
+}
+
+TEST_F(StoppedServer, EndsInTimeBehindAnotherProgramsHoldOnTheFile) {
+  constexpr int kWaiting = 40;
+  constexpr auto kHeld = 20s;  // Longer than the server takes to stop.
+  const std::vector<std::string> tokens = make_players(database_, 8);
+  std::optional<ServerProcess> server(std::in_place, database_);
+  const std::string url = server->url();
+  std::optional<StalledWrites> stall(std::in_place, database_);
+  std::atomic<bool> ended = false;
+  std::jthread release([&] {
+    for (const auto until = Clock::now() + kHeld; !ended && Clock::now() < until;)
+      std::this_thread::sleep_for(10ms);
+    stall.reset();
+  });
+  std::vector<std::pair<int, nlohmann::json>> answers(kWaiting);
+  std::vector<Clock::time_point> answered_at(kWaiting);
+  std::vector<std::jthread> deposits;
+  for (int i = 0; i < kWaiting; ++i)
+    deposits.emplace_back([&, i] {
+      const nlohmann::json deposit = {{"id", settings::kBankRecordId}, {"key", "Money2"}, {"amount", 1}};
+      answers[i] = post_from(url, "127.0.0.1", "/v1/bank/increment", tokens[i % tokens.size()], deposit);
+      answered_at[i] = Clock::now();
+    });
+  std::this_thread::sleep_for(500ms);  // Until all of them have come and wait.
+
+  const auto stopped_at = Clock::now();
+  EXPECT_EQ(server->stop(SIGTERM), 0);
+  const auto took = Clock::now() - stopped_at;
+  ended = true;
+  deposits.clear();
+  release.join();
+  server.reset();
+  EXPECT_LT(took, 11s) << "it waits 10 s at most for the answers of what it has started";
+  int done = 0;
+  for (int i = 0; i < kWaiting; ++i) {
+    const auto& [status, body] = answers[i];
+    done += status == 200;
+    // A deposit that gave up on the lock before the stop was not waiting then.
+    if (answered_at[i] < stopped_at) continue;
+    EXPECT_THAT(status, testing::AnyOf(0, 503)) << "a write still waiting when the stop began is not made";
+    if (status == 503) {
+      EXPECT_EQ(body.value("reason", ""), "stopping");
+    }
+  }
+  ServerProcess restarted(database_);
+  CloudClient client(http_transport(restarted.url()));
+  EXPECT_EQ(pool(client) - kOpeningPool, done) << "the pool rose by the deposits answered as done";
 }
 
 using Batches = CloudFixture;

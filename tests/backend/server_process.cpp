@@ -7,15 +7,37 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
-ServerProcess::ServerProcess(const std::string& database, std::vector<std::string> arguments, int files) {
+namespace {
+
+/// The pointers that exec takes, to the strings, ending in null.
+std::vector<char*> pointers_to(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& string : strings) pointers.push_back(string.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(const std::string& database, std::vector<std::string> arguments, int files,
+                             std::vector<std::string> environment) {
   arguments.insert(arguments.begin(), {STUDIO_SERVER_PATH, "--db", database, "--listen", "127.0.0.1:0"});
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
+  const std::vector<char*> argv = pointers_to(arguments);
+  const std::size_t given = environment.size();
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view inherited = *variable;
+    const std::string_view name = inherited.substr(0, inherited.find('=') + 1);
+    if (std::none_of(environment.begin(), environment.begin() + given,
+                     [&](const std::string& set) { return set.starts_with(name); }))
+      environment.emplace_back(inherited);
+  }
+  const std::vector<char*> envp = pointers_to(environment);
 
   int output[2];
   if (pipe2(output, O_CLOEXEC) != 0 || (process_ = fork()) < 0)
@@ -25,7 +47,7 @@ ServerProcess::ServerProcess(const std::string& database, std::vector<std::strin
     dup2(output[1], STDOUT_FILENO);
     const rlimit few{static_cast<rlim_t>(files), static_cast<rlim_t>(files)};
     if (files > 0) setrlimit(RLIMIT_NOFILE, &few);
-    execv(argv[0], argv.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   close(output[1]);

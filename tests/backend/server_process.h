@@ -8,8 +8,10 @@
 /// A real studio-server on a free loopback port, ready once constructed.
 class ServerProcess {
  public:
-  /// With `files`, the server may open no more than that many.
-  explicit ServerProcess(const std::string& database, std::vector<std::string> arguments = {}, int files = 0);
+  /// With `files`, the server may open no more than that many. `environment` holds variables, NAME=value,
+  /// that it has beside this process's.
+  explicit ServerProcess(const std::string& database, std::vector<std::string> arguments = {}, int files = 0,
+                         std::vector<std::string> environment = {});
   /// Expects a server that is still running to end cleanly on SIGTERM.
   ~ServerProcess();
   ServerProcess(const ServerProcess&) = delete;

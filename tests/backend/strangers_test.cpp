@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -288,23 +287,6 @@ long cut_among(const Crowd& clients, long expected) {
     std::this_thread::sleep_for(10ms);
   return cut();
 }
-
-/// The file's writes held up, as by a stalled disk: another connection holds its lock for writing.
-class StalledWrites {
- public:
-  explicit StalledWrites(const std::string& database) {
-    EXPECT_EQ(sqlite3_open(database.c_str(), &connection_), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(connection_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  }
-  ~StalledWrites() {
-    sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(connection_);
-  }
-  StalledWrites(const StalledWrites&) = delete;
-
- private:
-  sqlite3* connection_ = nullptr;
-};
 
 TEST_F(Strangers, ReadsAreAnsweredWhileEveryWriteWaitsOnTheDisk) {
   const std::string token = join(client_, "a").token;
