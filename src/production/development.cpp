@@ -77,19 +77,41 @@ void change(int& value, int by, int maximum = kFull) {
 }  // namespace
 
 void Yanfajindu::OpenYanfajindukuang() {
+  data->CurrentTime = data->Daimashuiping_BUG = data->Yanfashijian = 0;
+  data->GamekaifaYesNo = data->GameYanfaYesNo = data->GameChanshengBug = true;
+  ShowDevelopment();
+  save_game();
+}
+
+// The save holds the ticks and the bugs, and whether bugs still grow; the length of the run is worked out
+// again from the mood and furnishings of now. Whether the bug-fix run was going it tells only while an event
+// of that run waits for its answer; otherwise the fix button is shown again.
+void Yanfajindu::ReopenYanfajindukuang() {
+  ShowDevelopment();
+  if (data->GameChanshengBug) {
+    if (data->CurrentTime == 0) return;  // The start button had not been pressed.
+    Kaishikaifa->set_interactable(false);
+    StartRoutine(Kaifa(true));
+  } else if (data->Yanfashijian >= 1 && data->Yanfashijian <= std::ssize(kEvents)) {
+    RaiseEvent(data->Yanfashijian);
+    XiufuBugButton->set_interactable(false);
+    StartRoutine(XiufuBug(true));
+  }
+}
+
+void Yanfajindu::ShowDevelopment() {
   YanfaPanel->show();
   XiufuBugButton->set_interactable(true);
   Kaishikaifa->set_interactable(true);
   const int base = data->BUGzengjia_MaxTime;
   Max = to_int(engine::subtract(base, data->Player_XinQingZhi) - speed_from_furnishings(*data) * base);
   engine::log::info(cat("最大进度条现在多少", Max));
-  data->CurrentTime = Shijian = 0;
-  AddBugs(kAll);
-  UpdataBar(0, Max);
-  Kaishikaifa_Button->show();
-  XiufuBug_Button->hide();
-  data->GamekaifaYesNo = data->GameYanfaYesNo = data->GameChanshengBug = true;
-  save_game();
+  Shijian = 0;
+  Bug_Num->set(data->Daimashuiping_BUG);
+  const bool growing = data->GameChanshengBug;
+  growing ? UpdataBar(to_float(data->CurrentTime), Max) : Jindutiao->set_fill(1);
+  Kaishikaifa_Button->set_visible(growing);
+  XiufuBug_Button->set_visible(!growing);
 }
 
 void Yanfajindu::AddBugs(int amount) {
@@ -102,7 +124,8 @@ void Yanfajindu::KaifaGameGo() {
   StartRoutine(Kaifa());
 }
 
-Routine Yanfajindu::Kaifa() {
+Routine Yanfajindu::Kaifa(bool resumed) {
+  if (resumed) co_await Seconds{kDevelopmentTick};
   while (data->CurrentTime <= Max) {
     engine::log::info(cat(data->CurrentTime));
     increase(data->CurrentTime);
@@ -130,17 +153,21 @@ void Yanfajindu::GuagngaoXiufu() {
   });
 }
 
-Routine Yanfajindu::XiufuBug() {
+Routine Yanfajindu::XiufuBug(bool resumed) {
+  if (resumed) co_await Seconds{kFixTick};
   while (data->Daimashuiping_BUG > 0) {
     AddBugs(-at_level(kBugsFixed, data->Player_DaiMaShuiPing));
-    if (++Shijian == kTicksPerEvent) {
-      ShijianPanel->show();
-      Shijian_Main(engine::random::range(0, kEventDraws));
-      engine::set_time_scale(0);
-    }
+    if (++Shijian == kTicksPerEvent) RaiseEvent(engine::random::range(0, kEventDraws));
     co_await Seconds{kFixTick};
   }
   FinishFixing();
+}
+
+void Yanfajindu::RaiseEvent(int draw) {
+  ShijianPanel->show();
+  Shijian_Main(draw);
+  data->Yanfashijian = event_index_ + 1;
+  engine::set_time_scale(0);
 }
 
 void Yanfajindu::FinishFixing() {
@@ -163,7 +190,7 @@ void Yanfajindu::Shijian_Main(int sjnum) {
 
 void Yanfajindu::ChooseOption(int option_index) {
   engine::set_time_scale(1);
-  Shijian = 0;
+  Shijian = data->Yanfashijian = 0;
   const Option& option = engine::at(engine::at(kEvents, event_index_).options, option_index);
   data->Player_Money += option.money;
   AddBugs(option.bugs);

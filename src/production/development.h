@@ -7,10 +7,11 @@ class Yanfajindu : public StaticScript<Yanfajindu> {
  public:
   void OnStart() override { Shijian_Main(1); }
 
-  void OpenYanfajindukuang();  ///< Sets development up at its first tick, and saves.
-  void KaifaGameGo();          ///< Starts the development run.
-  void XiufuBugMain();         ///< Starts the bug-fix run.
-  void GuagngaoXiufu();        ///< Fixes every bug for an advert.
+  void OpenYanfajindukuang();    ///< Sets development up at its first tick, and saves.
+  void ReopenYanfajindukuang();  ///< Shows development as the save left it, and goes on with its run.
+  void KaifaGameGo();            ///< Starts the development run.
+  void XiufuBugMain();           ///< Starts the bug-fix run.
+  void GuagngaoXiufu();          ///< Fixes every bug for an advert.
   void Xuanxiang_1() { ChooseOption(0); }
   void Xuanxiang_2() { ChooseOption(1); }
 
@@ -28,8 +29,11 @@ class Yanfajindu : public StaticScript<Yanfajindu> {
   ui::Text* Xuanxiang2 = nullptr;
 
  private:
-  Routine Kaifa();
-  Routine XiufuBug();
+  void ShowDevelopment();
+  /// A run that goes on after a restart first waits for the tick after the one in the save.
+  Routine Kaifa(bool resumed = false);
+  Routine XiufuBug(bool resumed = false);
+  void RaiseEvent(int draw);
   void FinishFixing();
   void UpdataBar(float curAmount, int MaxAmount) { Jindutiao->set_fill(curAmount, MaxAmount); }
   void AddBugs(int amount);

@@ -33,7 +33,7 @@ void fill_wizard_hooks(Hooks& hook) {
   hook.engine_list_opened.fill([] { AIYinQingShow::Instance().AIYinQing_Panel(); });
   hook.allocation_opened.fill([] { SheJiDaPei::Instance().Begin(); });
   hook.start_costs_due.fill([] { YanFaJinDuTiao::Instance().PanduanTiliLinggan_CHongzu(); });
-  hook.development_resumed.fill([] { Yanfajindu::Instance().OpenYanfajindukuang(); });
+  hook.development_resumed.fill([] { Yanfajindu::Instance().ReopenYanfajindukuang(); });
   hook.engines_restored.fill([] { AIYinQingJiSuan::Instance().Restore(); });
   hook.engine_evolved.fill([] { AIYinQingJiSuan::Instance().ShowEvolution(); });
   hook.engine_rental_counted.fill([](int engine) { AIYinQingJiSuan::Instance().ShowRentalDay(engine); });

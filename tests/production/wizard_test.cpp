@@ -51,6 +51,15 @@ class WizardTest : public GameTest {
     tap(kConfirm);
   }
 
+  /// The development card: its progress, its bugs and the caption of the button that it shows.
+  void expect_card(float progress, std::string_view bugs, std::string_view button) {
+    EXPECT_FLOAT_EQ(game().widget("Yanfajindu.Jindutiao").as<ui::Image>().fill(), progress);
+    EXPECT_EQ(text("Yanfajindu.Bug_Num"), bugs);
+    EXPECT_TRUE(shows_text(button)) << button;
+    EXPECT_EQ(tappable("Yanfajindu.KaifaGameGo"), button == "开始开发");
+    EXPECT_EQ(tappable("Yanfajindu.XiufuBugMain"), button == "修复BUG");
+  }
+
   /// Runs until the bug-fix run has ended, taking the first option of every event.
   void fix_every_bug() {
     while (data().GameYanfaYesNo) {
@@ -83,16 +92,26 @@ TEST_F(WizardTest, PlaysFromRentingAnEngineToTheLastBugAcrossARestart) {
   EXPECT_EQ(data().LINSHI_ZHUTINAME.str(), "赛博朋克");
 
   tap("Yanfajindu.KaifaGameGo");
-  wait(20);
+  wait(10);
   look_at("development");
   restart();
+  // 101 of the 501 ticks had passed, at 7 bugs each: the run goes on from there by itself.
+  expect_card(101 / 500.F, "707", "开发中…");
+  look_at("development_resumed");
   tap("OpenClose.KaifaGame");
   EXPECT_EQ(toast_text(), "→对不起当前已有游戏←");
-  tap("Yanfajindu.KaifaGameGo");
-  wait(50.2);
+  wait_until([this] { return shown("Yanfajindu.XiufuBugMain"); });
   EXPECT_EQ(data().Daimashuiping_BUG, 3507);
+
   tap("Yanfajindu.XiufuBugMain");
+  wait(5);
   look_at("bug_fixing");
+  restart();
+  expect_card(1, "3447", "修复BUG");
+  look_at("bug_fixing_resumed");
+  EXPECT_TRUE(tappable("Yanfajindu.GuagngaoXiufu"));
+  tap("Yanfajindu.XiufuBugMain");
+  EXPECT_EQ(data().Daimashuiping_BUG, 3437);
   fix_every_bug();
   EXPECT_EQ(data().BugxiufuYesORNo, 100);
   EXPECT_TRUE(shown("GameObject_Zong.Game_PingFen_Panel"));
@@ -319,6 +338,37 @@ TEST_F(WizardTest, EventsPauseTheWorldAndAnAdvertEndsTheRunOnce) {
   EXPECT_TRUE(std::exchange(data().pingfenPanel, false));
   wait(2);
   EXPECT_FALSE(data().pingfenPanel);
+}
+
+TEST_F(WizardTest, AnEventOpenAtTheQuitIsThereToAnswerOnceAfterARestart) {
+  reach_allocation();
+  tap({kStart, "Yanfajindu.KaifaGameGo"});
+  wait(51);
+  tap("Yanfajindu.XiufuBugMain");
+  roll({2});
+  wait_until([] { return engine::time_scale() == 0; });
+  const int bugs = data().Daimashuiping_BUG;
+  const int hour = data().hour;
+  for (int restarts = 0; restarts < 2; ++restarts) {
+    restart();
+    wait(3);
+    EXPECT_EQ(engine::time_scale(), 0);
+    EXPECT_EQ(text("Yanfajindu.ShijianMiaoshu"), "一款你很感兴趣的游戏发布了，你要？");
+    EXPECT_EQ(data().Daimashuiping_BUG, bugs);
+    EXPECT_EQ(data().hour, hour);
+  }
+  look_at("development_event_resumed");
+  tap_text("继续写代码！");
+  EXPECT_EQ(data().Daimashuiping_BUG, bugs - 200);
+  EXPECT_EQ(data().Player_XinQingZhi, 50);
+  EXPECT_FALSE(shown("Yanfajindu.ShijianPanel"));
+  // The run that the event paused goes on, a tick a second.
+  wait(2);
+  EXPECT_EQ(data().Daimashuiping_BUG, bugs - 220);
+  restart();
+  EXPECT_FALSE(shown("Yanfajindu.ShijianPanel"));
+  EXPECT_EQ(engine::time_scale(), 1);
+  EXPECT_EQ(data().Player_XinQingZhi, 50);
 }
 
 TEST_F(WizardTest, StudyingAModuleRaisesItsPriceAndTheFee) {
