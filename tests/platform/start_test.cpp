@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/engine/files.h"
+#include "platform/engine/format.h"
 #include "platform/engine/log.h"
 #include "platform/engine/utf8.h"
 #include "platform/online/cloud.h"
@@ -134,21 +135,40 @@ TEST(Cloud, OpensTheEmbeddedDatabaseWithTheFirstRequest) {
 }
 
 TEST(EndStart, BreaksAReasonIntoLinesThatFitASmallScreen) {
-  // SDL's message window doesn't wrap, and cut both ends of this one off on a screen 1000 pixels wide.
-  const std::string why =
+  // SDL's message window doesn't wrap: a long folder name made it about 800 pixels wide, and a
+  // small screen cut off both its ends.
+  const std::string folder =
+      "/home/player/.local/share/one-room-studio/" + std::string(35, 'x') + "/games/with-a-long-name-0123456";
+  ASSERT_EQ(folder.size(), 108U);
+  const std::vector<std::string> reasons = {
+      engine::cat("游戏已经打开了。\n同一个存档不能在两个窗口里同时玩，请回到已经打开的那个窗口。\n\n",
+                  folder),
+      engine::cat("游戏无法启动：cannot make the folder ", folder, ": Not a directory"),
       "游戏无法启动：the HTTP client can't be loaded: /opt/one-room-studio/bin/../lib/one-room-studio/"
-      "studio-http.so: cannot open shared object file: No such file or directory";
-  const std::string shown = sdl::message_text(why);
-  std::string rejoined = shown;
-  std::replace(rejoined.begin(), rejoined.end(), '\n', ' ');
-  EXPECT_EQ(rejoined, why);
-  for (std::size_t start = 0, end = 0; start < shown.size(); start = end + 1) {
-    end = std::min(shown.find('\n', start), shown.size());
-    // A Chinese character is as wide as two Latin ones.
-    const std::u32string line = engine::utf8::decode(shown.substr(start, end - start));
-    EXPECT_LE(line.size() + std::count_if(line.begin(), line.end(), [](char32_t c) { return c >= 0x2E80; }),
-              72U)
-        << shown;
+      "studio-http.so: cannot open shared object file: No such file or directory",
+      std::string(100, 'a'),
+      "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七，。八九十",
+  };
+  const auto is_wide = [](char32_t c) { return c >= 0x2E80; };
+  const auto without_spaces = [](std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    return text;
+  };
+  for (const std::string& why : reasons) {
+    const std::string shown = sdl::message_text(why);
+    EXPECT_EQ(without_spaces(shown), without_spaces(why));
+    std::u32string above;
+    for (std::size_t start = 0, end = 0; start < shown.size(); start = end + 1) {
+      end = std::min(shown.find('\n', start), shown.size());
+      const std::u32string line = engine::utf8::decode(shown.substr(start, end - start));
+      // A Chinese character is as wide as two Latin ones.
+      EXPECT_LE(line.size() + std::ranges::count_if(line, is_wide), std::size_t{sdl::kMessageColumns})
+          << shown;
+      EXPECT_FALSE(line.starts_with(U"，") || line.starts_with(U"。")) << shown;
+      // Two lines of Chinese would touch in the window's font.
+      EXPECT_FALSE(std::ranges::any_of(above, is_wide) && std::ranges::any_of(line, is_wide)) << shown;
+      above = line;
+    }
   }
 }
 
