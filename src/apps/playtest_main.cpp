@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "apps/playtest/commands.h"
+#include "platform/engine/files.h"
 #include "platform/engine/folder_lock.h"
 #include "platform/engine/log.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) try {
   engine::log::set_verbose(verbose);
   options.starts_in_menu = scene == "menu";
 
+  engine::files::make_folder(options.data_directory);
   // It saves as the game does, so it keeps off a folder where the game is open, and the game off its own.
   const engine::files::FolderLock held(options.data_directory);
   if (held.state() == engine::files::FolderLock::State::kHeldElsewhere) {

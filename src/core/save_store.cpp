@@ -1,5 +1,7 @@
 #include "core/save_store.h"
 
+#include <system_error>
+
 #include "core/bootstrap.h"
 #include "core/registry.h"
 #include "core/save_text.h"
@@ -10,9 +12,23 @@ using State = SaveFile::State;
 namespace {
 
 /// A full disk or a folder that can't be written: autosaves would fail unnoticed for hours.
-constexpr std::string_view kSaveFailed = "→存档失败，请检查存储空间←";
+std::string_view told_of(SaveFailure failure) {
+  switch (failure) {
+    case SaveFailure::kNoFailure: break;
+    case SaveFailure::kNoRoom: return "→存档失败，请检查存储空间←";
+    case SaveFailure::kCannotWrite: return "→存档失败，文件夹无法写入←";
+  }
+  return "";
+}
 
 }  // namespace
+
+SaveFailure save_failure(const std::exception& error) {
+  // A file larger than the system allows has no room either, though emptying the caches makes none.
+  const auto* failure = dynamic_cast<const std::system_error*>(&error);
+  const bool too_large = failure && failure->code() == std::errc::file_too_large;
+  return engine::files::out_of_room(error) || too_large ? SaveFailure::kNoRoom : SaveFailure::kCannotWrite;
+}
 
 State SaveFile::load(PlayerData& into) const {
   guarded([this] { engine::files::remove_leftovers(path_); });
@@ -33,22 +49,23 @@ State SaveFile::load(PlayerData& into) const {
   }
 }
 
-bool SaveFile::write(const PlayerData& saved) const {
+SaveFailure SaveFile::write(const PlayerData& saved) const {
   const std::string text = to_save_text(saved) + '\n';
   for (const bool last_try : {false, true}) try {
       engine::files::write(path_, text);
-      return true;
+      return SaveFailure::kNoFailure;
     } catch (const std::exception& error) {
+      const SaveFailure failure = save_failure(error);
       // What the game keeps only to be quicker gives way to the step that the player can't get back.
-      if (!last_try && engine::files::out_of_room(error)) {
+      if (!last_try && failure == SaveFailure::kNoRoom) {
         engine::log::warning(cat("磁盘已满，清空缓存后重试: ", error.what()));
         engine::files::empty_caches();
         continue;
       }
       engine::log::error(cat("保存失败: ", error.what()));
-      return false;
+      return failure;
     }
-  return false;
+  return SaveFailure::kCannotWrite;
 }
 
 void SavaController::Init() {
@@ -61,10 +78,10 @@ bool SavaController::Save(int Order) {
     engine::log::error("保存失败: 无法读取的存档仍在原处");
     return false;
   }
-  failing_ = !SaveFile(Patha, Order).write(*data);
-  if (!failing_) told_ = false;
+  failure_ = SaveFile(Patha, Order).write(*data);
+  if (failure_ == SaveFailure::kNoFailure) told_ = false;
   TellOfFailure();
-  return !failing_;
+  return failure_ == SaveFailure::kNoFailure;
 }
 
 void SavaController::Load(int Order) {
@@ -89,5 +106,6 @@ void SavaController::TellPlayer() {
 }
 
 void SavaController::TellOfFailure() {
-  if (failing_ && telling_ && !std::exchange(told_, true)) toast(kSaveFailed);
+  if (failure_ != SaveFailure::kNoFailure && telling_ && !std::exchange(told_, true))
+    toast(told_of(failure_));
 }

@@ -1,9 +1,21 @@
 #pragma once
 
+#include <exception>
+
 #include "core/script.h"
 
 /// The one slot that the game uses.
 inline constexpr int kSlot = 0;
+
+/// Why a save failed, as the player is told it.
+enum class SaveFailure {
+  kNoFailure,
+  kNoRoom,       ///< The disk is full, or the owner's share of it used up.
+  kCannotWrite,  ///< Any other: the folder can't be written, or the disk fails.
+};
+
+/// The kind of the error that writing a save threw.
+SaveFailure save_failure(const std::exception& error);
 
 /// The file of a save slot. Its text is replaced in one step, and one that can't be read is never replaced.
 class SaveFile {
@@ -25,9 +37,9 @@ class SaveFile {
   /// Changes `into` only when the result is `kLoaded`.
   State load(PlayerData& into) const;
 
-  /// Returns whether the record is on disk; a failure is logged. On a full disk the caches are emptied first,
-  /// and the save tried once more.
-  bool write(const PlayerData& saved) const;
+  /// Returns why the record is not on disk, `kNoFailure` when it is; a failure is logged. On a full disk the
+  /// caches are emptied first, and the save tried once more.
+  SaveFailure write(const PlayerData& saved) const;
 
  private:
   std::string path_;
@@ -54,8 +66,8 @@ class SavaController : public StaticScript<SavaController> {
 
  private:
   SaveFile::State loaded_ = SaveFile::State::kMissing;
-  bool failing_ = false;  ///< The last save failed.
-  bool told_ = false;     ///< Since the last save that worked.
+  SaveFailure failure_ = SaveFailure::kNoFailure;  ///< Of the last save.
+  bool told_ = false;                              ///< Since the last save that worked.
   bool telling_ = false;
 
   void TellOfFailure();

@@ -175,10 +175,11 @@ TEST(EndStart, BreaksAReasonIntoLinesThatFitASmallScreen) {
 using namespace std::chrono_literals;
 
 /// The game itself, or the one without a window, on SDL's display and sound device that need no hardware. Its
-/// input is empty.
+/// input is empty; what it says goes to the file `log`, where there is one.
 class GameProcess {
  public:
-  explicit GameProcess(const std::string& folder, std::string program = STUDIO_GAME_PATH) {
+  explicit GameProcess(const std::string& folder, std::string program = STUDIO_GAME_PATH,
+                       const std::string& log = "") {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // The display's drivers keep memory to the end.
@@ -187,6 +188,7 @@ class GameProcess {
     posix_spawn_file_actions_t input;
     posix_spawn_file_actions_init(&input);
     posix_spawn_file_actions_addopen(&input, 0, "/dev/null", O_RDONLY, 0);
+    if (!log.empty()) posix_spawn_file_actions_addopen(&input, 2, log.c_str(), O_WRONLY | O_CREAT, 0644);
     EXPECT_EQ(posix_spawn(&process_, program.c_str(), &input, nullptr, arguments.data(), environ), 0);
     posix_spawn_file_actions_destroy(&input);
   }
@@ -265,6 +267,27 @@ TEST(SecondCopy, EndsWithoutTouchingTheFolderThatTheFirstHolds) {
   EXPECT_FALSE(third.ended_within(500ms));
   third.signal(SIGTERM);
   EXPECT_EQ(third.ended_within(30s), 0);
+}
+
+TEST(DataFolder, OneThatCantBeMadeEndsTheStartNamingItAndTheCause) {
+  const TemporaryFolder folder;
+  engine::files::write(folder.path() + "/file", "");
+  const std::string under_a_file = folder.path() + "/file/data";
+  for (const std::string program : {STUDIO_GAME_PATH, STUDIO_PLAYTEST_PATH}) {
+    const std::string log = folder.path() + "/log";
+    engine::files::remove(log);
+    GameProcess game(under_a_file, program, log);
+    const std::optional<int> status = game.ended_within(30s);
+    ASSERT_TRUE(status) << program << " plays on, and can save nothing";
+    EXPECT_EQ(*status, 1) << program;
+    const std::string said = engine::files::read(log).value();
+    EXPECT_NE(said.find(engine::cat("cannot make the folder ", under_a_file, ": Not a directory")),
+              std::string::npos)
+        << said;
+    if (program == STUDIO_GAME_PATH) {
+      EXPECT_TRUE(said.starts_with("[error] 游戏无法启动：")) << said;
+    }
+  }
 }
 
 }  // namespace

@@ -119,6 +119,12 @@ std::string set_aside(const std::string& path, std::string_view suffix) {
 
 void remove(const std::string& path) { fs::remove(path); }
 
+void make_folder(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (error) throw std::system_error(error, cat("cannot make the folder ", path));
+}
+
 bool out_of_room(const std::exception& error) {
   const auto* failure = dynamic_cast<const std::system_error*>(&error);
   if (!failure) return false;
