@@ -10,18 +10,30 @@ install_missing() {
     [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
-  ((EUID == 0)) || as_root=(sudo)
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "$0 needs these Debian packages, and installing them needs root: ${missing[*]}" >&2
+      echo "Install them as root, and run $0 again:" >&2
+      echo "  su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'" >&2
+      echo "or install sudo, with the right to use it, and run $0 again." >&2
+      exit 1
+    fi
+    as_root=(sudo)
+  fi
   echo "Installing ${missing[*]}"
   "${as_root[@]}" apt-get update
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET | -DNAME=VALUE]...
 build() {
-  local preset=$1
+  local preset=$1 argument targets=() settings=()
   shift
-  cmake --preset "$preset" --log-level=WARNING >/dev/null
-  cmake --build --preset "$preset" --target "${@:-all}"
+  for argument in "$@"; do
+    if [[ $argument == -D* ]]; then settings+=("$argument"); else targets+=("$argument"); fi
+  done
+  cmake --preset "$preset" "${settings[@]}" --log-level=WARNING >/dev/null
+  cmake --build --preset "$preset" --target "${targets[@]:-all}"
 }
 
 lists=(scripts/packages.txt)

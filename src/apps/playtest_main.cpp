@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "apps/playtest/commands.h"
+#include "platform/engine/files.h"
 #include "platform/engine/log.h"
 
 int main(int argc, char** argv) try {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) try {
   engine::log::set_verbose(verbose);
   options.starts_in_menu = scene == "menu";
 
+  engine::files::make_folder(options.data_directory);
   playtest::Driver driver(options);
   for (std::string line; !driver.wants_to_quit() && std::getline(std::cin, line);)
     std::cout << playtest::answer(driver, line) << '\n' << std::flush;

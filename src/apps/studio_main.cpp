@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "core/script.h"
+#include "platform/engine/files.h"
 #include "platform/engine/folder_lock.h"
 #include "platform/sdl/window.h"
 #include "scenes/game.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv) try {
   engine::log::set_verbose(verbose);
 
   if (options.data_directory.empty()) options.data_directory = sdl::default_data_directory();
+  // A data folder that can't be made ends the start, whether chosen or the default, which SDL makes.
+  engine::files::make_folder(options.data_directory);
   // Before anything reads or writes in the folder: the leftovers of a save, the pictures, the database.
   const engine::files::FolderLock held(options.data_directory);
   if (held.state() == engine::files::FolderLock::State::kHeldElsewhere)
@@ -36,8 +39,10 @@ int main(int argc, char** argv) try {
   assets.keep_pictures_in(options.data_directory + "/Cache/Pictures");
   Game game(window.host(), assets, options);
   game.engine.open_scene(kMenuScene);
-  window.run(game.engine, game.stage);
+  game.engine.play([&] { window.run(game.engine, game.stage); });
   return 0;
+} catch (const engine::Stopped& error) {
+  return sdl::end_start(cat("游戏出错停止了，已尽量保存：", error.what()));
 } catch (const std::exception& error) {
   return sdl::end_start(cat("游戏无法启动：", error.what()));
 }

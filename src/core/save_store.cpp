@@ -12,7 +12,7 @@ using State = SaveFile::State;
 namespace {
 
 /// A full disk or a folder that can't be written: autosaves would fail unnoticed for hours.
-constexpr std::string_view kSaveFailed = "→存档失败，请检查存储空间←";
+constexpr std::string_view kNoRoomToSave = "→存档失败，请检查存储空间←";
 
 }  // namespace
 
@@ -118,5 +118,9 @@ void SavaController::OnFrame() {
 }
 
 void SavaController::TellOfFailure() {
-  if (failing_ && telling_ && !std::exchange(told_, true)) toast(kSaveFailed);
+  if (!failing_ || !telling_ || std::exchange(told_, true)) return;
+  if (trouble_ == SaveFile::Trouble::kNoRoom)
+    toast(kNoRoomToSave);
+  else
+    toast("→存档失败，", trouble_text(trouble_), "←");
 }

@@ -162,11 +162,12 @@ TEST_F(SaveStoreTest, TheFirstOfARunOfFailedSavesTellsThePlayer) {
   EXPECT_EQ(autosave(), kFailed);
   full.reset();
 
-  // A file where the slot's folder belongs: the game starts, but nothing can be saved.
+  // A file where the slot's folder belongs: the game starts, but nothing can be saved, and no room would
+  // help.
   std::filesystem::remove_all(folder.path() + "/Saves/0");
   files::write(folder.path() + "/Saves/0", "");
   start();
-  EXPECT_EQ(toast_text(), kFailed);
+  EXPECT_EQ(toast_text(), "→存档失败，文件夹无法写入←");
 }
 
 TEST_F(SaveStoreTest, AnAdvertAnswerOrALoginThatCantBeKeptIsTold) {
@@ -239,6 +240,9 @@ TEST_F(SmallDiskTest, ASaveOnADiskFullOfPicturesEmptiesThemAndTriesAgain) {
   // Full of what only the player can remove, it fails and says so.
   disk.fill(folder.path() + "/Other");
   data().Player_Money = 9;
+  data().Kejidian_Day = 4;
+  roll_over_day();
+  EXPECT_EQ(toast_text(), "→存档失败，请检查存储空间←");
   tap({"PlayerXinXi.Playerxinxi_Show", "GlobalController.Savacundang"});
   EXPECT_EQ(toast_text(), "→保存失败←");
   EXPECT_EQ(saved().Player_Money, 8);

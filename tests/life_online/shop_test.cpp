@@ -3,24 +3,28 @@
 
 namespace {
 
+constexpr std::string_view kBuy = "ShopGoumaiButton.PutongGoumai";
+
 class ShopTest : public GameTest {
  protected:
-  void buy(std::string_view tab, std::string_view item,
-           std::string_view button = "ShopGoumaiButton.PutongGoumai") {
+  /// With `pictures`, saves those of the purchase.
+  void buy(std::string_view tab, std::string_view item, std::string_view button = kBuy,
+           bool pictures = false) {
     if (!shown("ShopingQiehuan.Shop_Panel")) tap("ShopingQiehuan.Open_ShopPanel");
     tap_text(tab);
     tap_text(item);
-    look_at("shop_purchase");
+    look_at(pictures ? "shop_purchase" : "");
     tap(button);
   }
 
-  void place(std::string_view tab, std::string_view item) {
+  /// With `pictures`, saves those of the backpack.
+  void place(std::string_view tab, std::string_view item, bool pictures = false) {
     tap("BeiBaoQieHuan.Open_DaojuPanel");
     tap_text(tab);
     tap_text(item);
-    look_at("backpack_use");
+    look_at(pictures ? "backpack_use" : "");
     tap("BeiBaoDaojushiyongButton.Quedingshiyong");
-    look_at("backpack");
+    look_at(pictures ? "backpack" : "");
     tap("close");
   }
 
@@ -31,7 +35,7 @@ class ShopTest : public GameTest {
 
 TEST_F(ShopTest, AFurnishingIsBoughtPlacedAndFeltAfterARestart) {
   data().Player_Money = 25'000;
-  buy("家具", "普通地毯");
+  buy("家具", "普通地毯", kBuy, true);
   EXPECT_FALSE(tappable("ShopGoumaiButton.Goumai[4]"));
   look_at("shop");
   buy("家具", "云朵地毯");
@@ -41,7 +45,7 @@ TEST_F(ShopTest, AFurnishingIsBoughtPlacedAndFeltAfterARestart) {
   EXPECT_EQ(data().Player_Money, 0);
   tap("close");
 
-  place("家具", "普通地毯");
+  place("家具", "普通地毯", true);
   place("家具", "云朵地毯");
   EXPECT_EQ(in_room("地毯"), "FangjianNew/地毯");
   EXPECT_FALSE(data().Beibao[0].use);

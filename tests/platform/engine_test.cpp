@@ -110,5 +110,31 @@ TEST_F(EngineTest, TheRepeatingTimerOutlivesItsErrors) {
   EXPECT_EQ(ticker.ticks, 3);
 }
 
+TEST_F(EngineTest, AnErrorThatEscapesTheFramesQuitsAsClosingDoesAndStopsTheGame) {
+  struct Saver : Component {
+    void OnQuit() override { ++saves; }
+    void OnExit() override { ++saves; }
+    int saves = 0;
+  };
+  const Saver& saver = scene().add<Saver>();
+  EXPECT_THROW(
+      {
+        try {
+          engine.play([this] {
+            run(1);
+            throw std::out_of_range("a list read past its end");
+          });
+        } catch (const Stopped& error) {
+          EXPECT_STREQ(error.what(), "a list read past its end");
+          throw;
+        }
+      },
+      Stopped);
+  EXPECT_EQ(saver.saves, 2);
+
+  engine.play([this] { engine.quit(); });  // As the window's loop ends.
+  EXPECT_EQ(saver.saves, 4);
+}
+
 }  // namespace
 }  // namespace engine

@@ -20,6 +20,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/files.h"
+#include "platform/engine/format.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/utf8.h"
@@ -172,31 +173,51 @@ TEST(Cloud, OpensTheEmbeddedDatabaseWithTheFirstRequest) {
 }
 
 TEST(EndStart, BreaksAReasonIntoLinesThatFitASmallScreen) {
-  // SDL's message window doesn't wrap, and cut both ends of this one off on a screen 1000 pixels wide.
-  const std::string why =
+  // SDL's message window doesn't wrap: a long folder name made it about 800 pixels wide, and a
+  // small screen cut off both its ends.
+  const std::string folder =
+      "/home/player/.local/share/one-room-studio/" + std::string(35, 'x') + "/games/with-a-long-name-0123456";
+  ASSERT_EQ(folder.size(), 108U);
+  const std::vector<std::string> reasons = {
+      engine::cat("游戏已经打开了。\n同一个存档不能在两个窗口里同时玩，请回到已经打开的那个窗口。\n\n",
+                  folder),
+      engine::cat("游戏无法启动：cannot make the folder ", folder, ": Not a directory"),
       "游戏无法启动：the HTTP client can't be loaded: /opt/one-room-studio/bin/../lib/one-room-studio/"
-      "studio-http.so: cannot open shared object file: No such file or directory";
-  const std::string shown = sdl::message_text(why);
-  std::string rejoined = shown;
-  std::replace(rejoined.begin(), rejoined.end(), '\n', ' ');
-  EXPECT_EQ(rejoined, why);
-  for (std::size_t start = 0, end = 0; start < shown.size(); start = end + 1) {
-    end = std::min(shown.find('\n', start), shown.size());
-    // A Chinese character is as wide as two Latin ones.
-    const std::u32string line = engine::utf8::decode(shown.substr(start, end - start));
-    EXPECT_LE(line.size() + std::count_if(line.begin(), line.end(), [](char32_t c) { return c >= 0x2E80; }),
-              72U)
-        << shown;
+      "studio-http.so: cannot open shared object file: No such file or directory",
+      std::string(100, 'a'),
+      "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七，。八九十",
+  };
+  const auto is_wide = [](char32_t c) { return c >= 0x2E80; };
+  const auto without_spaces = [](std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    return text;
+  };
+  for (const std::string& why : reasons) {
+    const std::string shown = sdl::message_text(why);
+    EXPECT_EQ(without_spaces(shown), without_spaces(why));
+    std::u32string above;
+    for (std::size_t start = 0, end = 0; start < shown.size(); start = end + 1) {
+      end = std::min(shown.find('\n', start), shown.size());
+      const std::u32string line = engine::utf8::decode(shown.substr(start, end - start));
+      // A Chinese character is as wide as two Latin ones.
+      EXPECT_LE(line.size() + std::ranges::count_if(line, is_wide), std::size_t{sdl::kMessageColumns})
+          << shown;
+      EXPECT_FALSE(line.starts_with(U"，") || line.starts_with(U"。")) << shown;
+      // Two lines of Chinese would touch in the window's font.
+      EXPECT_FALSE(std::ranges::any_of(above, is_wide) && std::ranges::any_of(line, is_wide)) << shown;
+      above = line;
+    }
   }
 }
 
 using namespace std::chrono_literals;
 
 /// The game itself, or the one without a window, on SDL's display and sound device that need no hardware. Its
-/// input is empty.
+/// input is empty; what it says goes to the file `log`, where there is one.
 class GameProcess {
  public:
-  explicit GameProcess(const std::string& folder, std::string program = STUDIO_GAME_PATH) {
+  explicit GameProcess(const std::string& folder, std::string program = STUDIO_GAME_PATH,
+                       const std::string& log = "") {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // The display's drivers keep memory to the end.
@@ -205,6 +226,7 @@ class GameProcess {
     posix_spawn_file_actions_t input;
     posix_spawn_file_actions_init(&input);
     posix_spawn_file_actions_addopen(&input, 0, "/dev/null", O_RDONLY, 0);
+    if (!log.empty()) posix_spawn_file_actions_addopen(&input, 2, log.c_str(), O_WRONLY | O_CREAT, 0644);
     EXPECT_EQ(posix_spawn(&process_, program.c_str(), &input, nullptr, arguments.data(), environ), 0);
     posix_spawn_file_actions_destroy(&input);
   }
@@ -311,6 +333,27 @@ TEST(Playtest, TheEndOfItsInputClosesAsTheWindowDoesAndFailsWhereTheGameAsksFirs
   disk.fill(folder.path() + "/Other");
   GameProcess unsaved(folder.path(), STUDIO_PLAYTEST_PATH);
   EXPECT_EQ(unsaved.ended_within(30s), 1);
+}
+
+TEST(DataFolder, OneThatCantBeMadeEndsTheStartNamingItAndTheCause) {
+  const TemporaryFolder folder;
+  engine::files::write(folder.path() + "/file", "");
+  const std::string under_a_file = folder.path() + "/file/data";
+  for (const std::string program : {STUDIO_GAME_PATH, STUDIO_PLAYTEST_PATH}) {
+    const std::string log = folder.path() + "/log";
+    engine::files::remove(log);
+    GameProcess game(under_a_file, program, log);
+    const std::optional<int> status = game.ended_within(30s);
+    ASSERT_TRUE(status) << program << " plays on, and can save nothing";
+    EXPECT_EQ(*status, 1) << program;
+    const std::string said = engine::files::read(log).value();
+    EXPECT_NE(said.find(engine::cat("cannot make the folder ", under_a_file, ": Not a directory")),
+              std::string::npos)
+        << said;
+    if (program == STUDIO_GAME_PATH) {
+      EXPECT_TRUE(said.starts_with("[error] 游戏无法启动：")) << said;
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr std::string_view kConfirm = "tianjia.tianjiazhuti";
+constexpr std::string_view kOriginal = "GameObject_Zong.YuanChuang";
 constexpr std::string_view kGenres = "OpenClose.Open_Canvas_Panel.genres";
 constexpr std::string_view kStart = "SheJiDaPei.SheJiDaPei_Go";
 constexpr std::array<std::string_view, 9> kFillingPageOne{kGenres,
@@ -20,15 +21,17 @@ constexpr std::array<std::string_view, 9> kFillingPageOne{kGenres,
 
 class WizardTest : public GameTest {
  protected:
-  void rent_an_engine() {
+  /// With `picture`, saves that of the engines.
+  void rent_an_engine(bool picture = false) {
     tap({"AIYinQingJiSuan.OpenYinQing_Panel", "AIYinQingJiSuan.DanjiYinqing_ZuYong_Button"});
-    look_at("engines");
+    look_at(picture ? "engines" : "");
     tap("close");
   }
 
-  void open_page_one(std::string_view mode = "GameObject_Zong.YuanChuang") {
+  /// With `picture`, saves that of the modes.
+  void open_page_one(std::string_view mode = kOriginal, bool picture = false) {
     tap({"OpenClose.KaifaGame", mode});
-    look_at("wizard_mode");
+    look_at(picture ? "wizard_mode" : "");
     tap("GameObject_Zong.Kaifafangshi_Xiayibu");
   }
 
@@ -121,8 +124,8 @@ TEST_F(WizardTest, SaysWhatIsMissingStepByStep) {
   open_page_one();
   EXPECT_EQ(toast_text(), "→未拥有引擎，请前往租用或自研←");
   tap("close");
-  rent_an_engine();
-  open_page_one();
+  rent_an_engine(true);
+  open_page_one(kOriginal, true);
   wait(5);
   look_at("wizard_empty");
 

@@ -46,10 +46,11 @@ class LiveTest : public GameTest {
 
   void enter(std::string_view department) { tap({"GongsiOpen.panduangongsi", department}); }
 
-  void switch_marketers(std::initializer_list<int> rows) {
+  /// With `picture`, saves that of the picker.
+  void switch_marketers(std::initializer_list<int> rows, bool picture = false) {
     tap("Chanpinyingxiaoxinxi.Open_Panel.slot1");
     for (const int row : rows) tap(cat("ChanpinxiaoliangButton.Chanpinyingxiao_Click[", row, "]"));
-    look_at("marketing_picker");
+    look_at(picture ? "marketing_picker" : "");
     tap("Chanpinyingxiaoxinxi.Chanpinyingxiao_Queren");
   }
 
@@ -137,7 +138,7 @@ TEST_F(LiveTest, APickerKeepsItsThreeAndSharesNobody) {
   enter("open_marketing");
   tap("Chanpinyingxiao.Chanpinyingxiao_Panle");
   EXPECT_EQ(toast_text(), "→并未设置员工←");
-  switch_marketers({0, 1, 2, 3});
+  switch_marketers({0, 1, 2, 3}, true);
   restart();
   enter("open_marketing");
   switch_marketers({});

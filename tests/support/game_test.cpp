@@ -1,10 +1,17 @@
 #include "support/game_test.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 #include "core/save_store.h"
+#include "platform/engine/files.h"
 #include "platform/online/adverts.h"
 
 void GameTest::TearDown() {
@@ -112,6 +119,27 @@ bool lies_within(const ui::Rect& inner, const ui::Rect& outer) {
          inner.y >= outer.y - kSlack && inner.bottom() <= outer.bottom() + kSlack;
 }
 
+/// Notes in the folder that this test saves the picture, and returns the other tests that have saved it since
+/// the folder's list was begun. The tests run in processes of their own, side by side: each adds its line in
+/// one write, and reads the list after, so that of two at once the later sees the earlier.
+std::vector<std::string> others_saving(const std::string& folder, std::string_view picture) {
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  const std::string saver = cat(test.test_suite_name(), ".", test.name());
+  const std::string list = folder + "/saved-by.txt";
+  const std::string line = cat(picture, "\t", saver, "\n");
+  if (const int file = ::open(list.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644); file >= 0) {
+    std::ignore = ::write(file, line.data(), line.size());
+    ::close(file);
+  }
+  std::vector<std::string> others;
+  std::istringstream lines(engine::files::read(list).value_or(""));
+  for (std::string each; std::getline(lines, each);)
+    if (const std::string who = each.substr(each.rfind('\t') + 1);
+        each == cat(picture, "\t", who) && who != saver && std::ranges::find(others, who) == others.end())
+      others.push_back(who);
+  return others;
+}
+
 /// Every shown widget of a dialog lies inside its frame, but for the parts that stand out. What a scroll
 /// view holds lies in its content, which may reach past its ends, but not past its sides.
 void expect_inside_frames(std::string_view screen, const std::vector<playtest::Shown>& shown) {
@@ -154,10 +182,15 @@ std::map<std::string, ui::Rect> GameTest::controls_in(std::string_view dialog) {
 }
 
 void GameTest::look_at(std::string_view name) {
+  const std::string_view screen = name.empty() ? "the screen" : name;
   const std::vector<playtest::Shown> shown = game().shown();
   for (const playtest::Shown& each : shown)
     if (const auto* label = dynamic_cast<ui::Text*>(each.widget); label && label->clipped())
-      ADD_FAILURE() << name << ": " << each.id << " is cut off: " << label->text();
-  expect_inside_frames(name, shown);
-  if (const char* shots = std::getenv("STUDIO_SHOTS")) game().shot(cat(shots, "/", name, ".png"));
+      ADD_FAILURE() << screen << ": " << each.id << " is cut off: " << label->text();
+  expect_inside_frames(screen, shown);
+  const char* shots = std::getenv("STUDIO_SHOTS");
+  if (!shots || name.empty()) return;
+  for (const std::string& other : others_saving(shots, name))
+    ADD_FAILURE() << name << ".png is the picture of " << other << " too";
+  game().shot(cat(shots, "/", name, ".png"));
 }

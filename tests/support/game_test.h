@@ -74,7 +74,10 @@ class GameTest : public testing::Test {
   /// Where each control shown in a dialog lies, by its id.
   std::map<std::string, ui::Rect> controls_in(std::string_view dialog);
 
-  /// Fails on a text that is cut off. With STUDIO_SHOTS set to a folder, saves a screenshot there.
+  /// Fails on a text that is cut off. With STUDIO_SHOTS set to a folder, saves a screenshot there as `name`,
+  /// and fails where another test saved one by that name too, since the folder would keep whichever came
+  /// last. A helper that several tests share leaves the name empty, and only checks, unless a test gives it
+  /// one.
   void look_at(std::string_view name);
 
   TemporaryFolder folder;

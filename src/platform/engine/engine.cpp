@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/engine/format.h"
+#include "platform/engine/guard.h"
 #include "platform/engine/scene.h"
 
 namespace engine {
@@ -70,6 +71,15 @@ void Engine::quit() {
   while (scene_->routines().deliver_answers() && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(1ms);
   scene_->exit();
+}
+
+void Engine::play(const std::function<void()>& frames) {
+  try {
+    frames();
+  } catch (const std::exception& error) {
+    guarded([this] { quit(); });
+    throw Stopped(error.what());
+  }
 }
 
 Host& host() { return current().host_; }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,12 @@
 namespace engine {
 
 class Scene;
+
+/// An error that stopped the game while it played, after the quit step had saved what it could.
+class Stopped : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 /// The frame loop: one scene at a time, on scaled time. A program has one engine at a time, which game
 /// code reaches through the free functions below.
@@ -45,6 +52,10 @@ class Engine {
 
   /// Raises the quit step, gives routines that wait for an answer two seconds, and raises the exit step.
   void quit();
+
+  /// Runs `frames`, the loop that plays the game and quits at its end. An error that escapes it quits all the
+  /// same, so that the game saves as on closing, and comes out as `Stopped`.
+  void play(const std::function<void()>& frames);
 
  private:
   friend Host& host();

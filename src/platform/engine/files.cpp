@@ -151,6 +151,12 @@ int error_number(const std::exception& error) {
 
 }  // namespace
 
+void make_folder(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (error) throw std::system_error(error, cat("cannot make the folder ", path));
+}
+
 bool out_of_room(const std::exception& error) {
   const int number = error_number(error);
   return number == ENOSPC || number == EDQUOT;
@@ -159,7 +165,8 @@ bool out_of_room(const std::exception& error) {
 Trouble trouble_of(const std::exception& error) {
   // A lock that another process holds: a write to a file never says so otherwise.
   if (error_number(error) == EWOULDBLOCK) return Trouble::kOpenElsewhere;
-  if (out_of_room(error)) return Trouble::kNoRoom;
+  // A file larger than the system allows has no room either, though emptying the caches makes none.
+  if (out_of_room(error) || error_number(error) == EFBIG) return Trouble::kNoRoom;
   constexpr std::array kUnwritable{EROFS,  EACCES, EPERM,        ENOTDIR, EISDIR,
                                    EEXIST, ENOENT, ENAMETOOLONG, ELOOP};
   return std::ranges::find(kUnwritable, error_number(error)) != kUnwritable.end() ? Trouble::kCannotWrite

@@ -29,6 +29,9 @@ std::string set_aside(const std::string& path, std::string_view suffix);
 /// Removes the file if it is there.
 void remove(const std::string& path);
 
+/// Makes the folder and those above it that are missing; throws, naming it and the cause, where it can't.
+void make_folder(const std::string& path);
+
 /// Whether the failure is that of a full disk, or of the owner's share of it used up.
 bool out_of_room(const std::exception& error);
 

@@ -1,8 +1,10 @@
 #include "platform/sdl/window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/format.h"
 #include "platform/engine/log.h"
@@ -196,27 +198,67 @@ int end_start(std::string_view why) {
   return 1;
 }
 
-std::string message_text(std::string_view text) {
-  constexpr int kColumns = 72;  ///< About half of a small screen in the window's font.
-  std::u32string lines = engine::utf8::decode(text);
-  int columns = 0;
-  std::size_t space = std::u32string::npos;  ///< The last in the line so far.
-  for (std::size_t at = 0; at < lines.size(); ++at) {
-    if (lines[at] == U'\n') {
-      columns = 0;
-      space = std::u32string::npos;
-      continue;
-    }
-    if (lines[at] == U' ') space = at;
-    columns += lines[at] >= U'\u2E80' ? 2 : 1;  // Chinese is twice as wide.
-    if (columns > kColumns && space != std::u32string::npos) {
-      lines[space] = U'\n';
-      at = space;
-      columns = 0;
-      space = std::u32string::npos;
-    }
+namespace {
+
+bool is_wide(char32_t character) { return character >= U'\u2E80'; }
+
+int columns_of(char32_t character) { return is_wide(character) ? 2 : 1; }
+
+/// Chinese punctuation that ends a phrase, which never begins a line.
+bool closes(char32_t character) {
+  return std::u32string_view(U"，。、；：！？）」』》…").find(character) != std::u32string_view::npos;
+}
+
+/// One line of the text broken into lines of at most `kMessageColumns`: at the last space or after the last
+/// slash that leaves it short enough, else after a Chinese comma or full stop late in the line, else after
+/// any Chinese character, and else wherever it must, as in a long folder name.
+std::vector<std::u32string> wrapped(std::u32string_view rest) {
+  std::vector<std::u32string> lines;
+  for (;;) {
+    std::size_t fits = 0;
+    for (int columns = 0; fits < rest.size() && columns + columns_of(rest[fits]) <= kMessageColumns; ++fits)
+      columns += columns_of(rest[fits]);
+    if (fits == rest.size()) break;
+    // Where the line may end, at or before `fits`: the last place that `may_end` allows; none is 0.
+    const auto last = [&](auto may_end) {
+      std::size_t at = fits;
+      while (at > 0 && !may_end(at)) --at;
+      return at;
+    };
+    const auto inside_a_phrase = [&](std::size_t at) { return !closes(rest[at]); };
+    std::size_t end = last([&](std::size_t at) { return rest[at] == U' ' || rest[at - 1] == U'/'; });
+    if (end == 0)
+      end =
+          last([&](std::size_t at) { return at > fits / 2 && closes(rest[at - 1]) && inside_a_phrase(at); });
+    if (end == 0) end = last([&](std::size_t at) { return is_wide(rest[at - 1]) && inside_a_phrase(at); });
+    if (end == 0) end = fits;
+    lines.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(rest[end] == U' ' ? end + 1 : end);
   }
-  return engine::utf8::encode(lines);
+  lines.emplace_back(rest);
+  return lines;
+}
+
+}  // namespace
+
+std::string message_text(std::string_view text) {
+  std::vector<std::u32string> lines;
+  const std::u32string whole = engine::utf8::decode(text);
+  for (std::size_t start = 0, end = 0; start <= whole.size(); start = end + 1) {
+    end = std::min(whole.find(U'\n', start), whole.size());
+    for (std::u32string& line : wrapped(std::u32string_view(whole).substr(start, end - start)))
+      lines.push_back(std::move(line));
+  }
+  // The window spaces its lines by the height of the font, which Chinese characters fill to the last pixel,
+  // or beyond in some fonts: two lines of them would touch or overlap.
+  const auto has_wide = [](const std::u32string& line) { return std::ranges::any_of(line, is_wide); };
+  std::u32string shown;
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    if (at > 0) shown += U'\n';
+    if (at > 0 && has_wide(lines[at - 1]) && has_wide(lines[at])) shown += U'\n';
+    shown += lines[at];
+  }
+  return engine::utf8::encode(shown);
 }
 
 std::string default_data_directory() {

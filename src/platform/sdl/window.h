@@ -36,7 +36,12 @@ std::string default_data_directory();
 /// started from a menu has no terminal to read. Returns the program's exit status.
 int end_start(std::string_view why);
 
-/// The text as the message window shows it, which SDL doesn't wrap: long lines broken at spaces.
+/// How wide a line of the message window may be, where a Chinese character counts two: in the window's font,
+/// 16 pixels to a Chinese character and about 60 for the margins, the window fits a screen 540 pixels wide.
+inline constexpr int kMessageColumns = 56;
+
+/// The text as the message window shows it, which SDL doesn't wrap: every line broken to fit
+/// `kMessageColumns`, and two lines of Chinese kept apart.
 std::string message_text(std::string_view text);
 
 }  // namespace sdl
