@@ -20,6 +20,7 @@ namespace online {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using Clock = std::chrono::steady_clock;
 
 /// A raw TCP connection from one of the loopback addresses to the server's port.
@@ -220,8 +221,9 @@ TEST_F(Strangers, ARouteIsItsPathAsSent) {
   // A proxy in front that limits a route by its path would be passed by another spelling of it.
   join(client_, "a");
   const std::string login = nlohmann::json{{"nickname", "a"}, {"password", kPassword}}.dump();
-  const std::string paths[] = {"/v1/log%69n", "/v1/login%00",     "/v1%2Flogin",   "/v1/LOGIN", "//v1/login",
-                               "/v1/login?",  "/v1/login?next=1", "/v1/login#top", "/v1/login/"};
+  const std::string paths[] = {"/v1/log%69n", "/v1/login%00", "/v1%2Flogin",      "/v1/LOGIN",
+                               "//v1/login",  "/v1/login?",   "/v1/login?next=1", "/v1/login#top",
+                               "/v1/login/",  "/v1/login\0"s, "/v1/login\0/x"s};
   for (const std::string& path : paths) {
     const std::string answer = post(server_.url(), "127.0.0.1", path, "", login);
     EXPECT_EQ(status_of(answer), 404) << path;
