@@ -42,6 +42,9 @@ constexpr unsigned kIdleSeconds = 10;
 /// How long a stopping server waits for the answers of the requests it has started to go out.
 constexpr auto kLastAnswers = std::chrono::seconds{kIdleSeconds};
 constexpr auto kSweepInterval = std::chrono::milliseconds{50};
+/// Longer than the path of any route: a longer one is not kept, so that a connection costs no more than its
+/// `kConnectionMemory`, and reaches no route.
+constexpr std::size_t kLongestPath = 64;
 /// Threads that watch the connections, each its share. They also make the TLS handshakes, of which one thread
 /// alone makes only about a thousand a second, and the game opens a connection for every request.
 const unsigned kWatchers = std::max(1u, std::thread::hardware_concurrency() / 2);
@@ -61,9 +64,9 @@ struct Connection {
   Clock::time_point opened = Clock::now();
   bool arrived = false;  ///< Its request has come whole, and the arrival deadline no longer applies.
   bool cut = false;
-  /// Its request's path as sent, byte for byte, with any query, which is what is routed. The library would
-  /// hand on the path decoded and the query cut off, so that other spellings than the one a proxy in front
-  /// limits would reach a route.
+  /// Its request's path as sent, byte for byte, with any query, which is what is routed; empty where it can
+  /// be no route's. The library would hand on the path decoded and the query cut off, so that other
+  /// spellings than the one a proxy in front limits would reach a route.
   std::string target{};
   /// Where the target ends in the library's copy of the request line, a space before the version. Only
   /// compared, never read.
@@ -333,8 +336,9 @@ class HttpServer::Daemon {
   /// Called as the request line has come, before the library decodes its path.
   static void* on_target(void*, const char* target, MHD_Connection* connection) {
     Connection& arrival = connection_of(connection);
-    arrival.target = target;
-    arrival.target_end = target + arrival.target.size();
+    const std::size_t size = std::strlen(target);
+    arrival.target_end = target + size;
+    if (size <= kLongestPath) arrival.target.assign(target, size);
     return nullptr;
   }
 
