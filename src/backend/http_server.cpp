@@ -42,6 +42,9 @@ constexpr unsigned kIdleSeconds = 10;
 /// How long a stopping server waits for the answers of the requests it has started to go out.
 constexpr auto kLastAnswers = std::chrono::seconds{kIdleSeconds};
 constexpr auto kSweepInterval = std::chrono::milliseconds{50};
+/// Longer than the path of any route: a longer one is not kept, so that a connection costs no more than its
+/// `kConnectionMemory`, and reaches no route.
+constexpr std::size_t kLongestPath = 64;
 /// Threads that watch the connections, each its share. They also make the TLS handshakes, of which one thread
 /// alone makes only about a thousand a second, and the game opens a connection for every request.
 const unsigned kWatchers = std::max(1u, std::thread::hardware_concurrency() / 2);
@@ -61,10 +64,13 @@ struct Connection {
   Clock::time_point opened = Clock::now();
   bool arrived = false;  ///< Its request has come whole, and the arrival deadline no longer applies.
   bool cut = false;
-  /// Its request's path as sent, byte for byte, with any query, which is what is routed. The library would
-  /// hand on the path decoded and the query cut off, so that other spellings than the one a proxy in front
-  /// limits would reach a route.
+  /// Its request's path as sent, byte for byte, with any query, which is what is routed; empty where it can
+  /// be no route's. The library would hand on the path decoded and the query cut off, so that other
+  /// spellings than the one a proxy in front limits would reach a route.
   std::string target{};
+  /// Where the target ends in the library's copy of the request line, a space before the version. Only
+  /// compared, never read.
+  const char* target_end = nullptr;
 };
 
 /// A request from its headers to its answer.
@@ -329,8 +335,19 @@ class HttpServer::Daemon {
 
   /// Called as the request line has come, before the library decodes its path.
   static void* on_target(void*, const char* target, MHD_Connection* connection) {
-    connection_of(connection).target = target;
+    Connection& arrival = connection_of(connection);
+    const std::size_t size = std::strlen(target);
+    arrival.target_end = target + size;
+    if (size <= kLongestPath) arrival.target.assign(target, size);
     return nullptr;
+  }
+
+  /// The path to route: the target as sent, or nothing where the library handed it on cut at a NUL within
+  /// it, and so ending short of the space before the version.
+  static std::string path_of(MHD_Connection* connection, const char* version) {
+    const Connection& arrival = connection_of(connection);
+    const bool whole = arrival.target_end && version == arrival.target_end + 1;
+    return whole ? arrival.target : "";
   }
 
   static void on_completed(void* self, MHD_Connection*, void** exchange, MHD_RequestTerminationCode) {
@@ -349,16 +366,16 @@ class HttpServer::Daemon {
   }
 
   static MHD_Result on_request(void* self, MHD_Connection* connection, const char*, const char* method,
-                               const char*, const char* data, size_t* size, void** exchange) {
-    return static_cast<Daemon*>(self)->answer(connection, method, data, *size,
+                               const char* version, const char* data, size_t* size, void** exchange) {
+    return static_cast<Daemon*>(self)->answer(connection, method, version, data, *size,
                                               reinterpret_cast<Exchange**>(exchange));
   }
 
   /// Called when the headers have come, with each piece of the body, at its end, and once more when the
   /// backend has answered.
-  MHD_Result answer(MHD_Connection* connection, const char* method, const char* data, size_t& size,
-                    Exchange** exchange) {
-    if (!*exchange) return begin(connection, method, exchange);
+  MHD_Result answer(MHD_Connection* connection, const char* method, const char* version, const char* data,
+                    size_t& size, Exchange** exchange) {
+    if (!*exchange) return begin(connection, method, version, exchange);
     Exchange& request = **exchange;
     if (request.response) return reply(connection, *request.response);
     if (size > 0) {
@@ -377,7 +394,8 @@ class HttpServer::Daemon {
   }
 
   /// Turns down, before its body is read, whatever is not a plain POST.
-  MHD_Result begin(MHD_Connection* connection, const std::string& method, Exchange** exchange) {
+  MHD_Result begin(MHD_Connection* connection, const std::string& method, const char* version,
+                   Exchange** exchange) {
     const std::string type = header(connection, MHD_HTTP_HEADER_CONTENT_TYPE);
     const std::string encoding = header(connection, MHD_HTTP_HEADER_CONTENT_ENCODING);
     if (method != MHD_HTTP_METHOD_POST || type.starts_with("multipart/form-data"))
@@ -387,7 +405,7 @@ class HttpServer::Daemon {
     if (!framed_one_way(connection))
       return refuse(connection, kBadRequest, "a body has one Content-Length, or comes in chunks alone");
     *exchange =
-        new Exchange{.request = {connection_of(connection).target, header(connection, kClientIdHeader),
+        new Exchange{.request = {path_of(connection, version), header(connection, kClientIdHeader),
                                  header(connection, kClientTokenHeader), header(connection, kSessionHeader),
                                  "", address_of(connection), connection_of(connection).opened},
                      .body = "",

@@ -20,6 +20,7 @@ namespace online {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using Clock = std::chrono::steady_clock;
 
 /// A raw TCP connection from one of the loopback addresses to the server's port.
@@ -220,8 +221,9 @@ TEST_F(Strangers, ARouteIsItsPathAsSent) {
   // A proxy in front that limits a route by its path would be passed by another spelling of it.
   join(client_, "a");
   const std::string login = nlohmann::json{{"nickname", "a"}, {"password", kPassword}}.dump();
-  const std::string paths[] = {"/v1/log%69n", "/v1/login%00",     "/v1%2Flogin",   "/v1/LOGIN", "//v1/login",
-                               "/v1/login?",  "/v1/login?next=1", "/v1/login#top", "/v1/login/"};
+  const std::string paths[] = {"/v1/log%69n", "/v1/login%00", "/v1%2Flogin",      "/v1/LOGIN",
+                               "//v1/login",  "/v1/login?",   "/v1/login?next=1", "/v1/login#top",
+                               "/v1/login/",  "/v1/login\0"s, "/v1/login\0/x"s};
   for (const std::string& path : paths) {
     const std::string answer = post(server_.url(), "127.0.0.1", path, "", login);
     EXPECT_EQ(status_of(answer), 404) << path;
@@ -286,6 +288,30 @@ long cut_among(const Crowd& clients, long expected) {
   for (const auto given_up = Clock::now() + 1s; cut() < expected && Clock::now() < given_up;)
     std::this_thread::sleep_for(10ms);
   return cut();
+}
+
+TEST_F(Strangers, ALongPathCostsNoMoreThanALongHeader) {
+  // Two crowds send a request line and headers near their bound, the bulk of them in a header for one and in
+  // the path for the other, and wait.
+  const std::string bulk(10'000, 'x');
+  constexpr int kEach = 320;
+  std::vector<Crowd> crowds;
+  const auto growth_of = [&](const std::string& head, const std::vector<std::string>& addresses) {
+    const long before = memory_of(server_, "VmRSS");
+    for (const auto& client : crowds.emplace_back(crowd(server_.url(), kEach, addresses)))
+      EXPECT_TRUE(client->send(head));
+    long grown = 0;
+    for (long last = -1; grown != last;) {  // Until the server has read them all.
+      std::this_thread::sleep_for(300ms);
+      last = std::exchange(grown, memory_of(server_, "VmRSS") - before);
+    }
+    return grown;
+  };
+  const long in_a_header = growth_of(request_start("/v1/user", "") + "X-Pad: " + bulk + "\r\n",
+                                     {"127.0.0.30", "127.0.0.31", "127.0.0.32", "127.0.0.33", "127.0.0.34"});
+  const long in_the_path = growth_of(request_start("/v1/user/" + bulk, "") + "X-Pad: x\r\n",
+                                     {"127.0.0.35", "127.0.0.36", "127.0.0.37", "127.0.0.38", "127.0.0.39"});
+  EXPECT_LT(in_the_path - in_a_header, kEach * 5) << "KiB, where a path kept would take 10 more for each";
 }
 
 TEST_F(Strangers, ReadsAreAnsweredWhileEveryWriteWaitsOnTheDisk) {
