@@ -169,21 +169,36 @@ TEST_F(HomeTest, EveryFigureOfTheStatusBarKeepsToOneLineUpToTheLargestASaveHolds
     std::string_view name;
     std::function<void(PlayerData&)> change;
     std::map<std::string, std::string> shown;  ///< Some of the figures as drawn.
+    bool readable;  ///< Every figure is drawn at a size that a phone shows readably.
   } kSaves[]{
       {"million_fans",
        [](PlayerData& saved) { saved.Player_Fans = 1'000'000; },
-       {{"GameObject_Zong.Fans_Text", "1,000,000"}}},
+       {{"GameObject_Zong.Fans_Text", "100万"}},
+       true},
+      {"rich",
+       [](PlayerData& saved) {
+         saved.Player_Money = 1e16;
+         saved.Player_Fans = 99'999'999;
+         saved.Player_Heifen = 123'456'789;
+       },
+       {{"GameObject_Zong.Fans_Text", "9999万"},
+        {"GameObject_Zong.Heifen", "1.23亿"},
+        {"GameObject_Zong.Money_Text_Show", "10,000,000,000,000,000"}},
+       true},
       {"most",
        the_most,
-       {{"GameObject_Zong.Fans_Text", "1.79E+308"},
+       {{"GameObject_Zong.Fans_Text", "1.7E+308"},
         {"GameObject_Zong.Kejidian", "21.4亿"},
         {"GameObject_Zong.TiLi_Text_Show", "21亿/21亿"},
-        {"GameObject_Zong.Money_Text_Show", "10,000,000,000,000,000"}}},
+        {"GameObject_Zong.Money_Text_Show", "10,000,000,000,000,000"}},
+       false},
       {"least",
        [](PlayerData& saved) { saved.Player_Money = saved.Player_Heifen = -kFurthest; },
-       {{"GameObject_Zong.Money_Text_Show", "-1.79E+308"}}},
+       {{"GameObject_Zong.Money_Text_Show", "-1.79E+308"}},
+       false},
   };
-  for (const auto& [name, change, shown] : kSaves) {
+  constexpr float kReadable = 18;
+  for (const auto& [name, change, shown, readable] : kSaves) {
     restart_with(change);
     const ui::Widget& bar = game().widget("status_bar");
     for (const playtest::Shown& each : game().shown()) {
@@ -191,6 +206,9 @@ TEST_F(HomeTest, EveryFigureOfTheStatusBarKeepsToOneLineUpToTheLargestASaveHolds
       if (!figure || !inside(*figure, &bar)) continue;
       EXPECT_FALSE(figure->clipped()) << name << ": " << each.id;
       EXPECT_EQ(figure->drawn_lines().size(), 1) << name << ": " << each.id << " reads " << figure->text();
+      if (readable) {
+        EXPECT_GE(figure->fitted_size(), kReadable) << name << ": " << each.id << " reads " << figure->text();
+      }
     }
     for (const auto& [id, figure] : shown)
       EXPECT_EQ(drawn(game().widget(id).as<ui::Text>()), std::vector{figure}) << name;
