@@ -15,8 +15,6 @@ namespace {
 constexpr float kLineSpacing = 1.36F;
 constexpr float kSmallestOnOneLine = 17;  ///< Below it, any text may wrap.
 constexpr float kSmallestSize = 12;
-/// Smaller than this a figure is hard to read on a phone: before it shrinks further, it is written short.
-constexpr float kSmallestFigure = 18;
 constexpr float kEndless = std::numeric_limits<float>::infinity();
 
 float widest(const std::vector<std::u32string>& lines, Font font) {
@@ -29,13 +27,20 @@ float height_of(const std::vector<std::u32string>& lines, Font font) {
   return static_cast<float>(lines.size()) * font.size * kLineSpacing;
 }
 
+/// The spacing above the first line and below the last may be given up.
+float ink_height_of(const std::vector<std::u32string>& lines, Font font) {
+  return height_of(lines, font) - font.size * (kLineSpacing - 1);
+}
+
 bool fits(const std::vector<std::u32string>& lines, Font font, const Rect& box) {
-  // The spacing above the first line and below the last may be given up.
-  const float ink_height = height_of(lines, font) - font.size * (kLineSpacing - 1);
-  return widest(lines, font) <= box.w + 0.5F && ink_height <= box.h + 0.5F;
+  return widest(lines, font) <= box.w + 0.5F && ink_height_of(lines, font) <= box.h + 0.5F;
 }
 
 }  // namespace
+
+float ink_height(std::u32string_view text, Font font, float width) {
+  return ink_height_of(break_lines(text, font, width), font);
+}
 
 void Text::assign(std::string text) {
   if (text == text_) return;
@@ -80,7 +85,7 @@ void Text::arrange(const Rect& content) {
   // on.
   constexpr std::array kShortForms{3, 2};  // significant digits
   std::u32string form = engine::utf8::decode(text_);
-  const float readable = std::min(style_.font.size, kSmallestFigure);
+  const float readable = std::min(style_.font.size, kSmallestReadable);
   bool fitted = fit(form, content, true, readable);
   for (auto digits = kShortForms.begin(); !fitted && digits != kShortForms.end(); ++digits) {
     form = engine::utf8::decode(engine::short_figures(text_, *digits));

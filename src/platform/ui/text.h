@@ -5,6 +5,14 @@
 
 namespace ui {
 
+/// Smaller than this, a text is hard to read on a phone: where there is a way to keep to it, it is taken
+/// first.
+inline constexpr float kSmallestReadable = 18;
+
+/// How high `text` stands at `font`, broken where it is wider than `width`, without the spacing above its
+/// first line and below its last: the height that a box needs for it.
+float ink_height(std::u32string_view text, Font font, float width);
+
 /// A label. A text that is too long for its box wraps if it may, and shrinks otherwise.
 class Text : public Widget {
  public:
