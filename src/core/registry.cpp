@@ -1,5 +1,7 @@
 #include "core/registry.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kMoneyCap = 1e16;
@@ -17,7 +19,7 @@ void GameObject_Zong::OnStart() {
 
 void GameObject_Zong::ShowPrompt(std::string_view prompt) {
   std::erase_if(prompts_, [&](const Prompt& shown) { return shown.text == prompt; });
-  if (prompts_.size() >= kMostPrompts) prompts_.erase(prompts_.begin());
+  if (prompts_.size() >= kMostPrompts + kMostWaiting) prompts_.erase(prompts_.begin());
   prompts_.push_back({++prompts_raised_, std::string(prompt)});
   Tishikuang->show();
   promptText->show();
@@ -27,12 +29,16 @@ void GameObject_Zong::ShowPrompt(std::string_view prompt) {
 }
 
 Routine GameObject_Zong::FadeOut(int number) {
-  co_await Seconds{displayTime};
-  for (float elapsed = 0; elapsed < fadeTime;) {
+  const auto is_this = [number](const Prompt& shown) { return shown.number == number; };
+  // Its time runs while it shows; one that waits for room keeps its time for later. One that was raised
+  // again, or pushed out by newer ones, has left already.
+  for (float elapsed = 0; elapsed < displayTime + fadeTime;) {
     co_await NextFrame{};
-    elapsed += engine::delta_time();
+    const auto self = std::ranges::find_if(prompts_, is_this);
+    if (self == prompts_.end()) co_return;
+    if (self >= FirstShowing()) elapsed += engine::delta_time();
   }
-  std::erase_if(prompts_, [number](const Prompt& shown) { return shown.number == number; });
+  std::erase_if(prompts_, is_this);
   if (!prompts_.empty()) {
     ShowPrompts();
     co_return;
@@ -47,10 +53,29 @@ Routine GameObject_Zong::FadeOut(int number) {
 void GameObject_Zong::ShowPrompts() {
   promptText->set(prompts_.back().text);
   std::string earlier;
-  for (auto shown = prompts_.begin(); shown + 1 != prompts_.end(); ++shown)
+  for (auto shown = FirstShowing(); shown + 1 != prompts_.end(); ++shown)
     earlier.append(earlier.empty() ? "" : "\n").append(shown->text);
   earlier_prompts->set(earlier);
   earlier_prompts->set_visible(!earlier.empty());
+}
+
+std::vector<GameObject_Zong::Prompt>::const_iterator GameObject_Zong::FirstShowing() const {
+  if (prompts_.empty()) return prompts_.end();
+  const std::size_t earlier = std::min({prompts_.size() - 1, room_for_earlier_, kMostPrompts - 1});
+  return prompts_.end() - static_cast<std::ptrdiff_t>(earlier + 1);
+}
+
+std::vector<std::string_view> GameObject_Zong::EarlierPrompts() const {
+  std::vector<std::string_view> texts;
+  if (prompts_.empty()) return texts;
+  for (auto each = prompts_.end() - static_cast<std::ptrdiff_t>(std::min(prompts_.size(), kMostPrompts));
+       each + 1 < prompts_.end(); ++each)
+    texts.push_back(each->text);
+  return texts;
+}
+
+void GameObject_Zong::RoomForEarlierPrompts(std::size_t count) {
+  if (std::exchange(room_for_earlier_, count) != count && !prompts_.empty()) ShowPrompts();
 }
 
 void GameObject_Zong::Money_Show_Main() {

@@ -15,9 +15,15 @@ class GameObject_Zong : public StaticScript<GameObject_Zong> {
  public:
   void OnStart() override;
 
-  /// The toast. Each stays its own time, below those raised before it that are still showing; the same
-  /// text raised again shows once, for its new time.
+  /// The toast. Each stays its own time, below those raised before it that are still showing, or, where there
+  /// is no room for it, once those after it have gone; the same text raised again shows once, for its new
+  /// time.
   void ShowPrompt(std::string_view prompt);
+  /// The texts of the toasts before the newest that may show beside it, oldest first.
+  std::vector<std::string_view> EarlierPrompts() const;
+  /// How many of the toasts before the newest the box has room for, the latest of them; the others wait,
+  /// their time standing still, until there is room for them.
+  void RoomForEarlierPrompts(std::size_t count);
   /// Caps the money and shows it.
   void Money_Show_Main();
   /// Keeps the stamina between 0 and its maximum, and shows it.
@@ -177,13 +183,17 @@ class GameObject_Zong : public StaticScript<GameObject_Zong> {
     int number;  ///< In the order raised.
     std::string text;
   };
-  static constexpr std::size_t kMostPrompts = 3;  ///< Showing together; a newer one ends the oldest.
+  static constexpr std::size_t kMostPrompts = 3;  ///< Showing together; those before them wait their turn.
+  static constexpr std::size_t kMostWaiting = 8;  ///< Beyond them, a newer one ends the oldest.
 
   Routine FadeOut(int number);
   void ShowPrompts();
+  /// The first of the toasts that show.
+  std::vector<Prompt>::const_iterator FirstShowing() const;
 
   std::vector<Prompt> prompts_;  ///< Oldest first.
   int prompts_raised_ = 0;
+  std::size_t room_for_earlier_ = kMostPrompts;
 };
 
 /// Holds the click sound that the buttons share.

@@ -35,6 +35,55 @@ TEST_F(HomeTest, ToastsShowTogetherEachForItsOwnTime) {
   EXPECT_EQ(toast_text(), "");
 }
 
+TEST_F(HomeTest, ToastsWithoutRoomWaitTheirTurnAndAllAreReadable) {
+  constexpr std::string_view kRent = "→本月房租费用2500←";
+  constexpr std::string_view kNews = "→仙人掌游戏集团研发了新游戏《星际探险家之门》,真是令人期待啊！←";
+  constexpr std::string_view kRefusal = "→当前已达到招聘上限，请从战略方针提高←";
+  constexpr float kReadable = 18;
+  const auto expect_readable = [&](std::string_view when) {
+    for (const std::string_view id : {"GameObject_Zong.promptText", "GameObject_Zong.earlier_prompts"}) {
+      if (shown(id)) {
+        EXPECT_GE(game().widget(id).as<ui::Text>().fitted_size(), kReadable) << when << ": " << id;
+      }
+    }
+  };
+  // Three show together; a fourth at once waits.
+  for (const std::string_view text :
+       {kRent, kNews, kRefusal, std::string_view("→BUG减少150，灵感体力减少20←")})
+    toast(text);
+  game().frame();
+  EXPECT_EQ(text("GameObject_Zong.earlier_prompts"), cat(kNews, "\n", kRefusal));
+  wait(4.1);
+  EXPECT_EQ(toast_text(), kRent);
+  wait(4.1);
+  EXPECT_EQ(toast_text(), "");
+
+  // A dialog leaves them less room.
+  tap_text("商店");
+  toast(kRent);
+  toast(kNews);
+  toast(kRefusal);
+  game().frame();
+  expect_readable("three at once");
+  EXPECT_EQ(toast_text(), kRefusal);
+  EXPECT_EQ(text("GameObject_Zong.earlier_prompts"), kNews);
+  EXPECT_FALSE(shows_text(kRent)) << "it waits for room";
+  look_at("shop_toasts_waiting");
+  wait(4.1);
+  EXPECT_EQ(toast_text(), kRent) << "its time stood still while it waited";
+  wait(4.1);
+  EXPECT_EQ(toast_text(), "");
+
+  // Away from the dialog, the one that waited shows beside the others.
+  toast(kRent);
+  toast(kNews);
+  toast(kRefusal);
+  game().frame();
+  tap("close");
+  EXPECT_EQ(text("GameObject_Zong.earlier_prompts"), cat(kRent, "\n", kNews));
+  expect_readable("over the room");
+}
+
 TEST_F(HomeTest, AToastOverATallDialogHidesNeitherItsTitleNorItsButtons) {
   restart_with([](PlayerData& saved) { saved.Gongsi_YesNo = true; });
   const std::pair<std::string_view, std::vector<std::string_view>> kDialogs[]{
@@ -169,21 +218,36 @@ TEST_F(HomeTest, EveryFigureOfTheStatusBarKeepsToOneLineUpToTheLargestASaveHolds
     std::string_view name;
     std::function<void(PlayerData&)> change;
     std::map<std::string, std::string> shown;  ///< Some of the figures as drawn.
+    bool readable;  ///< Every figure is drawn at a size that a phone shows readably.
   } kSaves[]{
       {"million_fans",
        [](PlayerData& saved) { saved.Player_Fans = 1'000'000; },
-       {{"GameObject_Zong.Fans_Text", "1,000,000"}}},
+       {{"GameObject_Zong.Fans_Text", "100万"}},
+       true},
+      {"rich",
+       [](PlayerData& saved) {
+         saved.Player_Money = 1e16;
+         saved.Player_Fans = 99'999'999;
+         saved.Player_Heifen = 123'456'789;
+       },
+       {{"GameObject_Zong.Fans_Text", "9999万"},
+        {"GameObject_Zong.Heifen", "1.23亿"},
+        {"GameObject_Zong.Money_Text_Show", "10,000,000,000,000,000"}},
+       true},
       {"most",
        the_most,
-       {{"GameObject_Zong.Fans_Text", "1.79E+308"},
+       {{"GameObject_Zong.Fans_Text", "1.7E+308"},
         {"GameObject_Zong.Kejidian", "21.4亿"},
         {"GameObject_Zong.TiLi_Text_Show", "21亿/21亿"},
-        {"GameObject_Zong.Money_Text_Show", "10,000,000,000,000,000"}}},
+        {"GameObject_Zong.Money_Text_Show", "10,000,000,000,000,000"}},
+       false},
       {"least",
        [](PlayerData& saved) { saved.Player_Money = saved.Player_Heifen = -kFurthest; },
-       {{"GameObject_Zong.Money_Text_Show", "-1.79E+308"}}},
+       {{"GameObject_Zong.Money_Text_Show", "-1.79E+308"}},
+       false},
   };
-  for (const auto& [name, change, shown] : kSaves) {
+  constexpr float kReadable = 18;
+  for (const auto& [name, change, shown, readable] : kSaves) {
     restart_with(change);
     const ui::Widget& bar = game().widget("status_bar");
     for (const playtest::Shown& each : game().shown()) {
@@ -191,6 +255,9 @@ TEST_F(HomeTest, EveryFigureOfTheStatusBarKeepsToOneLineUpToTheLargestASaveHolds
       if (!figure || !inside(*figure, &bar)) continue;
       EXPECT_FALSE(figure->clipped()) << name << ": " << each.id;
       EXPECT_EQ(figure->drawn_lines().size(), 1) << name << ": " << each.id << " reads " << figure->text();
+      if (readable) {
+        EXPECT_GE(figure->fitted_size(), kReadable) << name << ": " << each.id << " reads " << figure->text();
+      }
     }
     for (const auto& [id, figure] : shown)
       EXPECT_EQ(drawn(game().widget(id).as<ui::Text>()), std::vector{figure}) << name;

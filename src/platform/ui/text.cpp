@@ -27,13 +27,20 @@ float height_of(const std::vector<std::u32string>& lines, Font font) {
   return static_cast<float>(lines.size()) * font.size * kLineSpacing;
 }
 
+/// The spacing above the first line and below the last may be given up.
+float ink_height_of(const std::vector<std::u32string>& lines, Font font) {
+  return height_of(lines, font) - font.size * (kLineSpacing - 1);
+}
+
 bool fits(const std::vector<std::u32string>& lines, Font font, const Rect& box) {
-  // The spacing above the first line and below the last may be given up.
-  const float ink_height = height_of(lines, font) - font.size * (kLineSpacing - 1);
-  return widest(lines, font) <= box.w + 0.5F && ink_height <= box.h + 0.5F;
+  return widest(lines, font) <= box.w + 0.5F && ink_height_of(lines, font) <= box.h + 0.5F;
 }
 
 }  // namespace
+
+float ink_height(std::u32string_view text, Font font, float width) {
+  return ink_height_of(break_lines(text, font, width), font);
+}
 
 void Text::assign(std::string text) {
   if (text == text_) return;
@@ -60,22 +67,31 @@ float Text::content_height(float width) {
   return std::ceil(height_of(lines(style_.font, width), style_.font));
 }
 
-bool Text::fit(std::u32string_view text, const Rect& content, bool on_one_line) {
+bool Text::fit(std::u32string_view text, const Rect& content, bool on_one_line, float smallest) {
   for (fitted_ = style_.font;; fitted_.size -= 1) {
     const bool wraps = !on_one_line && (style_.wraps || fitted_.size < kSmallestOnOneLine);
     lines_ = break_lines(text, fitted_, wraps ? content.w : kEndless);
     clipped_ = !text.empty() && !fits(lines_, fitted_, content);
-    if (!clipped_ || fitted_.size <= kSmallestSize) return !clipped_;
+    if (!clipped_ || fitted_.size <= smallest) return !clipped_;
   }
 }
 
 void Text::arrange(const Rect& content) {
-  const bool fitted = fit(engine::utf8::decode(text_), content, style_.figure);
-  if (!fitted && style_.figure) {
-    constexpr std::array kShortForms{3, 2};  // significant digits
-    for (const int digits : kShortForms)
-      if (fit(engine::utf8::decode(engine::short_figures(text_, digits)), content, true)) break;
+  if (!style_.figure) {
+    fit(engine::utf8::decode(text_), content, false, kSmallestSize);
+    return Widget::arrange(content);
   }
+  // The whole figure, then its short forms, as long as one can be read; where none can, the shortest shrinks
+  // on.
+  constexpr std::array kShortForms{3, 2};  // significant digits
+  std::u32string form = engine::utf8::decode(text_);
+  const float readable = std::min(style_.font.size, kSmallestReadable);
+  bool fitted = fit(form, content, true, readable);
+  for (auto digits = kShortForms.begin(); !fitted && digits != kShortForms.end(); ++digits) {
+    form = engine::utf8::decode(engine::short_figures(text_, *digits));
+    fitted = fit(form, content, true, readable);
+  }
+  if (!fitted) fit(form, content, true, kSmallestSize);
   Widget::arrange(content);
 }
 

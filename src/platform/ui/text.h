@@ -5,6 +5,14 @@
 
 namespace ui {
 
+/// Smaller than this, a text is hard to read on a phone: where there is a way to keep to it, it is taken
+/// first.
+inline constexpr float kSmallestReadable = 18;
+
+/// How high `text` stands at `font`, broken where it is wider than `width`, without the spacing above its
+/// first line and below its last: the height that a box needs for it.
+float ink_height(std::u32string_view text, Font font, float width);
+
 /// A label. A text that is too long for its box wraps if it may, and shrinks otherwise.
 class Text : public Widget {
  public:
@@ -12,8 +20,9 @@ class Text : public Widget {
     Font font;
     Align align = Align::kStart;
     bool wraps = false;
-    /// Stays on one line: it shrinks as far as the smallest size, and where even that is too large, it
-    /// writes its numbers short.
+    /// Stays on one line: it shrinks as far as a size still readable on a phone, and where even that is too
+    /// large, it writes its numbers short ("100万" rather than a tiny "1,000,000"); only where no short form
+    /// fits either does it shrink on, as far as the smallest size.
     bool figure = false;
   };
 
@@ -48,8 +57,8 @@ class Text : public Widget {
  private:
   void assign(std::string text);
   std::vector<std::u32string> lines(Font font, float width) const;
-  /// Tries the sizes from the style's down to the smallest, and keeps the first that fits, else the smallest.
-  bool fit(std::u32string_view text, const Rect& content, bool on_one_line);
+  /// Tries the sizes from the style's down to `smallest`, and keeps the first that fits, else the smallest.
+  bool fit(std::u32string_view text, const Rect& content, bool on_one_line, float smallest);
 
   std::string text_;
   Color colour_ = kBlack;

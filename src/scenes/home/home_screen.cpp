@@ -1,4 +1,5 @@
 #include <optional>
+#include <span>
 #include <tuple>
 
 #include "business/company.h"
@@ -10,6 +11,8 @@
 #include "life_online/gifts.h"
 #include "life_online/rankings.h"
 #include "life_online/shop.h"
+#include "platform/engine/utf8.h"
+#include "platform/ui/text.h"
 #include "production/rented_engines.h"
 #include "production/research.h"
 #include "scenes/home/home.h"
@@ -209,26 +212,45 @@ ui::Insets over_the_room(ui::Widget& box) {
   return {middle.x, top, ui::kCanvas.x - middle.right(), 0};
 }
 
-/// Over a dialog the toasts keep to the band that dialogs leave free. Where they need more height than it has,
-/// the earlier ones keep a line and the newest takes the rest, and their texts shrink.
-void fit_into_band(ui::Widget& box, ui::Widget& earlier, ui::Widget& newest, bool over_dialog, float width) {
-  constexpr float kEarlierLine = 30;
-  const auto set_height = [](ui::Widget& place, std::optional<float> height) {
-    if (place.layout().height != height) place.edit_layout().height = height;
+/// The lines of these texts, joined.
+std::u32string lines_of(std::span<const std::string_view> texts) {
+  std::string joined;
+  for (const std::string_view text : texts) joined.append(joined.empty() ? "" : "\n").append(text);
+  return engine::utf8::decode(joined);
+}
+
+/// Over a dialog the toasts keep to the band that dialogs leave free, at a size that can still be read: the
+/// newest, and as many of those before it as fit beside it, the latest first, while the others wait their turn.
+/// Where the band is too low for their full size, all of their texts shrink alike.
+void fit_into_band(ui::Widget& earlier, ui::Widget& newest, bool over_dialog, float inner, float room) {
+  GameObject_Zong& shared = registry();
+  const std::vector<std::string_view> before = shared.EarlierPrompts();
+  const auto show = [&](std::size_t count, std::optional<float> for_earlier, std::optional<float> for_newest) {
+    shared.RoomForEarlierPrompts(count);
+    earlier.set_visible(count > 0);
+    for (auto [place, height] : {std::pair{&earlier, for_earlier}, std::pair{&newest, for_newest}})
+      if (place->layout().height != height) place->edit_layout().height = height;
   };
-  const float inner = width - box.layout().padding.across();
-  const float gap = earlier.visible() ? box.children().front()->layout().gap : 0;
-  const float wanted_earlier = earlier.visible() ? earlier.children().front()->height_for(inner) : 0;
-  const float wanted_newest = newest.children().front()->height_for(inner);
-  const float room = kToastBandBottom - kToastBandTop - box.layout().padding.down();
-  if (!over_dialog || wanted_earlier + gap + wanted_newest <= room) {
-    set_height(earlier, std::nullopt);
-    set_height(newest, std::nullopt);
-    return;
+  if (!over_dialog) return show(before.size(), std::nullopt, std::nullopt);
+  const auto smaller = [](ui::Font font, float by) {
+    font.size = std::max(ui::kSmallestReadable, font.size - by);
+    return font;
+  };
+  const float gap = earlier.parent()->layout().gap;
+  const std::u32string last = engine::utf8::decode(shared.promptText->text());
+  for (std::size_t count = before.size();; --count) {
+    const std::u32string text = lines_of(std::span(before).last(count));
+    for (float by = 0;; ++by) {
+      const ui::Font earlier_font = smaller(shared.earlier_prompts->style().font, by);
+      const ui::Font newest_font = smaller(shared.promptText->style().font, by);
+      const float for_earlier = count == 0 ? 0 : ui::ink_height(text, earlier_font, inner);
+      const float for_newest = ui::ink_height(last, newest_font, inner);
+      if (for_earlier + (count == 0 ? 0 : gap) + for_newest <= room) return show(count, for_earlier, for_newest);
+      if (earlier_font.size <= ui::kSmallestReadable && newest_font.size <= ui::kSmallestReadable) break;
+    }
+    // Even alone it is too long to be read: it shrinks on to fit.
+    if (count == 0) return show(0, std::nullopt, room);
   }
-  const float for_newest = std::min(wanted_newest, room - gap - std::min(wanted_earlier, kEarlierLine));
-  set_height(newest, for_newest);
-  set_height(earlier, room - gap - for_newest);
 }
 
 Node toast_box(ui::Widget& resume) {
@@ -245,16 +267,20 @@ Node toast_box(ui::Widget& resume) {
   const auto place = [&box = *box.widget(), &earlier = *earlier.widget(), &newest = *newest.widget(),
                       &resume](ui::Widget& toast) {
     if (!toast.visible()) return;
-    earlier.set_visible(registry().earlier_prompts->visible());
     const bool over_dialog = is_in_use(Layer::kDialogs) || is_in_use(Layer::kAlerts);
     constexpr float kBeside = 12;
-    const float left = resume.visible() ? resume.offset().x + resume.natural_width() + kBeside : 30;
-    const ui::Insets margins = over_dialog ? ui::Insets{left, kToastBandTop, 30, 0} : over_the_room(box);
+    constexpr float kMargin = 30;
+    const float left = resume.visible() ? resume.offset().x + resume.natural_width() + kBeside : kMargin;
+    const float across = ui::kCanvas.x - left - kMargin;
+    const std::optional<float> width = over_dialog ? std::optional(across) : std::nullopt;
+    if (box.layout().width != width) box.edit_layout().width = width;
+    const ui::Insets margins = over_dialog ? ui::Insets{left, kToastBandTop, kMargin, 0} : over_the_room(box);
     const ui::Insets& now = toast.layout().padding;
     if (std::tie(now.left, now.top, now.right) != std::tie(margins.left, margins.top, margins.right))
       toast.edit_layout().padding = margins;
-    fit_into_band(box, earlier, newest, over_dialog,
-                  std::min(box.natural_width(), ui::kCanvas.x - margins.left - margins.right));
+    const ui::Insets& inside = box.layout().padding;
+    fit_into_band(earlier, newest, over_dialog, across - inside.across(),
+                  kToastBandBottom - kToastBandTop - inside.down());
   };
   return stack({Node(box).at(kCentre, kStart).as(into(shared.prompt_image))})
       .hidden().watch(place).as(into(shared.Tishikuang));

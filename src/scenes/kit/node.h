@@ -130,7 +130,7 @@ class Node {
   Node& centred() { return text_align(ui::Align::kCentre); }
   Node& flush_right() { return text_align(ui::Align::kEnd); }
   /// For a box that may be too narrow for the largest figure that it can show: each text stays on one line
-  /// and shrinks, and past the smallest size writes its numbers short ("21.4亿").
+  /// and shrinks, and past the smallest readable size writes its numbers short ("21.4亿").
   Node& figures();
 
   // Its state.
