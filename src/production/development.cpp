@@ -77,26 +77,21 @@ void change(int& value, int by, int maximum = kFull) {
 }  // namespace
 
 void Yanfajindu::OpenYanfajindukuang() {
-  data->CurrentTime = data->Daimashuiping_BUG = data->Yanfashijian = 0;
+  data->CurrentTime = data->Daimashuiping_BUG = 0;
   data->GamekaifaYesNo = data->GameYanfaYesNo = data->GameChanshengBug = true;
   ShowDevelopment();
   save_game();
 }
 
 // The save holds the ticks and the bugs, and whether bugs still grow; the length of the run is worked out
-// again from the mood and furnishings of now. Whether the bug-fix run was going it tells only while an event
-// of that run waits for its answer; otherwise the fix button is shown again.
+// again from the mood and furnishings of now. A growing run goes on by itself. Whether the bug-fix run was
+// going the save doesn't tell, nor which event waited for its answer: the fix button shows the bugs left, and
+// the next run counts its ten ticks to an event afresh.
 void Yanfajindu::ReopenYanfajindukuang() {
   ShowDevelopment();
-  if (data->GameChanshengBug) {
-    if (data->CurrentTime == 0) return;  // The start button had not been pressed.
-    Kaishikaifa->set_interactable(false);
-    StartRoutine(Kaifa(true));
-  } else if (data->Yanfashijian >= 1 && data->Yanfashijian <= std::ssize(kEvents)) {
-    RaiseEvent(data->Yanfashijian);
-    XiufuBugButton->set_interactable(false);
-    StartRoutine(XiufuBug(true));
-  }
+  if (!data->GameChanshengBug || data->CurrentTime == 0) return;  // A button waits for the player.
+  Kaishikaifa->set_interactable(false);
+  StartRoutine(Kaifa(true));
 }
 
 void Yanfajindu::ShowDevelopment() {
@@ -153,21 +148,17 @@ void Yanfajindu::GuagngaoXiufu() {
   });
 }
 
-Routine Yanfajindu::XiufuBug(bool resumed) {
-  if (resumed) co_await Seconds{kFixTick};
+Routine Yanfajindu::XiufuBug() {
   while (data->Daimashuiping_BUG > 0) {
     AddBugs(-at_level(kBugsFixed, data->Player_DaiMaShuiPing));
-    if (++Shijian == kTicksPerEvent) RaiseEvent(engine::random::range(0, kEventDraws));
+    if (++Shijian == kTicksPerEvent) {
+      ShijianPanel->show();
+      Shijian_Main(engine::random::range(0, kEventDraws));
+      engine::set_time_scale(0);
+    }
     co_await Seconds{kFixTick};
   }
   FinishFixing();
-}
-
-void Yanfajindu::RaiseEvent(int draw) {
-  ShijianPanel->show();
-  Shijian_Main(draw);
-  data->Yanfashijian = event_index_ + 1;
-  engine::set_time_scale(0);
 }
 
 void Yanfajindu::FinishFixing() {
@@ -190,7 +181,7 @@ void Yanfajindu::Shijian_Main(int sjnum) {
 
 void Yanfajindu::ChooseOption(int option_index) {
   engine::set_time_scale(1);
-  Shijian = data->Yanfashijian = 0;
+  Shijian = 0;
   const Option& option = engine::at(engine::at(kEvents, event_index_).options, option_index);
   data->Player_Money += option.money;
   AddBugs(option.bugs);

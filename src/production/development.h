@@ -32,8 +32,7 @@ class Yanfajindu : public StaticScript<Yanfajindu> {
   void ShowDevelopment();
   /// A run that goes on after a restart first waits for the tick after the one in the save.
   Routine Kaifa(bool resumed = false);
-  Routine XiufuBug(bool resumed = false);
-  void RaiseEvent(int draw);
+  Routine XiufuBug();
   void FinishFixing();
   void UpdataBar(float curAmount, int MaxAmount) { Jindutiao->set_fill(curAmount, MaxAmount); }
   void AddBugs(int amount);

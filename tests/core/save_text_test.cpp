@@ -21,12 +21,11 @@ std::vector<std::string> top_level_keys(const std::string& text) {
 
 TEST(SaveText, HasEveryKeyInItsPlace) {
   const auto keys = top_level_keys(to_save_text(PlayerData(kNewGame)));
-  ASSERT_EQ(keys.size(), 536U);
+  ASSERT_EQ(keys.size(), 535U);
   EXPECT_EQ(keys[0], "Player_ID");
   EXPECT_EQ(keys[198], "AIgongsi");
   EXPECT_EQ(keys[372], "Yinliang");
   EXPECT_EQ(keys[534], "PlayerFaxingGame_num");
-  EXPECT_EQ(keys[535], "Yanfashijian");
 }
 
 TEST(SaveText, WritesEachTypeInItsForm) {

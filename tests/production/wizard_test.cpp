@@ -343,35 +343,43 @@ TEST_F(WizardTest, EventsPauseTheWorldAndAnAdvertEndsTheRunOnce) {
   EXPECT_FALSE(data().pingfenPanel);
 }
 
-TEST_F(WizardTest, AnEventOpenAtTheQuitIsThereToAnswerOnceAfterARestart) {
+TEST_F(WizardTest, AnEventOpenAtTheQuitGivesWayToTheFixButtonWithTheBugsLeft) {
   reach_allocation();
   tap({kStart, "Yanfajindu.KaifaGameGo"});
   wait(51);
   tap("Yanfajindu.XiufuBugMain");
   roll({2});
   wait_until([] { return engine::time_scale() == 0; });
-  const int bugs = data().Daimashuiping_BUG;
-  const int hour = data().hour;
-  for (int restarts = 0; restarts < 2; ++restarts) {
+  // Ten ticks of 10 bugs each had gone when the event opened; its answer was not given.
+  ASSERT_EQ(data().Daimashuiping_BUG, 3407);
+  const auto vitals = [] {
+    return std::array{data().Player_XinQingZhi, data().Player_TiLi, data().Player_LingGan};
+  };
+  const auto before = vitals();
+  const double money = data().Player_Money;
+  for (int restarts = 0; restarts < 3; ++restarts) {
     restart();
-    wait(3);
-    EXPECT_EQ(engine::time_scale(), 0);
-    EXPECT_EQ(text("Yanfajindu.ShijianMiaoshu"), "一款你很感兴趣的游戏发布了，你要？");
-    EXPECT_EQ(data().Daimashuiping_BUG, bugs);
-    EXPECT_EQ(data().hour, hour);
+    expect_card(1, "3407", "修复BUG");
+    EXPECT_FALSE(shown("Yanfajindu.ShijianPanel"));
+    EXPECT_EQ(engine::time_scale(), 1);
+    wait(3);  // Nothing is fixed until the player presses the button.
+    EXPECT_EQ(data().Daimashuiping_BUG, 3407);
+    EXPECT_EQ(vitals(), before);
+    EXPECT_EQ(data().Player_Money, money);
   }
-  look_at("development_event_resumed");
-  tap_text("继续写代码！");
-  EXPECT_EQ(data().Daimashuiping_BUG, bugs - 200);
-  EXPECT_EQ(data().Player_XinQingZhi, 50);
-  EXPECT_FALSE(shown("Yanfajindu.ShijianPanel"));
-  // The run that the event paused goes on, a tick a second.
+  look_at("bug_fixing_after_event");
+
+  // The fix run goes on from the bugs left, and its events come every tenth tick as before.
+  tap("Yanfajindu.XiufuBugMain");
+  roll({4});
+  wait_until([] { return engine::time_scale() == 0; });
+  EXPECT_EQ(data().Daimashuiping_BUG, 3307);
+  EXPECT_EQ(text("Yanfajindu.ShijianMiaoshu"), "游戏需要一张美术图和UI设计");
+  tap_text("某鱼找画师");
+  EXPECT_EQ(data().Daimashuiping_BUG, 2807);
+  EXPECT_EQ(data().Player_Money, money - 1000);
   wait(2);
-  EXPECT_EQ(data().Daimashuiping_BUG, bugs - 220);
-  restart();
-  EXPECT_FALSE(shown("Yanfajindu.ShijianPanel"));
-  EXPECT_EQ(engine::time_scale(), 1);
-  EXPECT_EQ(data().Player_XinQingZhi, 50);
+  EXPECT_EQ(data().Daimashuiping_BUG, 2787);
 }
 
 TEST_F(WizardTest, StudyingAModuleRaisesItsPriceAndTheFee) {
