@@ -197,6 +197,31 @@ TEST_F(Requests, KeysThatAStartCouldNotStoreAreMadeBeforeTheNextNameIsTaken) {
   expect_taken(*open_behind_another_change(database, options_), {"Bob", "Zed"});
 }
 
+TEST_F(Requests, AStartWritesNoKeyThatIsRight) {
+  write_as_the_release_before(database_);
+  {
+    Database database(database_);
+    const Accounts remaking(database, options_);
+  }
+  sqlite3* other = nullptr;
+  sqlite3_open(database_.c_str(), &other);
+  const auto changes = [other] {  // Counts those that other connections have made.
+    sqlite3_stmt* version = nullptr;
+    sqlite3_prepare_v2(other, "PRAGMA data_version", -1, &version, nullptr);
+    sqlite3_step(version);
+    const int counted = sqlite3_column_int(version, 0);
+    sqlite3_finalize(version);
+    return counted;
+  };
+  const int before = changes();
+  {
+    Database database(database_);
+    const Accounts started(database, options_);
+  }
+  EXPECT_EQ(changes(), before) << "the keys were stored by the start before";
+  sqlite3_close(other);
+}
+
 TEST_F(Requests, KeysRemadeByWritesThatWereNotStoredAreMadeAgain) {
   write_as_the_release_before(database_);
   Database database(database_);
