@@ -44,13 +44,11 @@ std::vector<NameKeys> stale_keys(Transaction& transaction) {
   return stale;
 }
 
-/// Writes the keys that differ; true if none did.
-bool remake_keys(Transaction& transaction) {
-  const std::vector<NameKeys> stale = stale_keys(transaction);
-  for (const NameKeys& keys : stale)
+/// Writes the keys that differ.
+void remake_keys(Transaction& transaction) {
+  for (const NameKeys& keys : stale_keys(transaction))
     transaction.run("UPDATE users SET nickname_key = ?, username_key = ? WHERE id = ?", keys.nickname_key,
                     keys.username_key, keys.user);
-  return stale.empty();
 }
 
 Profile profile_of(Transaction& transaction, int user) {
@@ -124,9 +122,12 @@ Login Accounts::register_user(const std::string& nickname, const std::string& pa
   const std::string hash = hash_password(password, hash_cost_);  // Slow, so not in the transaction.
 
   Transaction transaction(database_, Transaction::kWrite, deadline);
+  const bool remaking = remake_stale_keys(transaction);
   const std::string key = name_key(name);
   if (is_taken(transaction, key, kNobody)) throw name_taken();
-  return open_session(transaction, insert_user(transaction, name, key, hash, birth_date));
+  const Login login = open_session(transaction, insert_user(transaction, name, key, hash, birth_date));
+  if (remaking) keys_current_ = true;
+  return login;
 }
 
 Login Accounts::log_in(const std::string& nickname, const std::string& password, Deadline deadline) {
@@ -180,6 +181,7 @@ Profile Accounts::profile(int user) {
 
 Profile Accounts::save_keys(int user, const std::map<std::string, std::string>& keys, Deadline deadline) {
   Transaction transaction(database_, Transaction::kWrite, deadline);
+  const bool remaking = remake_stale_keys(transaction);
   for (const auto& [key, value] : keys) {
     if (key == "username") {
       const std::string name = username_for(transaction, user, value);
@@ -194,11 +196,17 @@ Profile Accounts::save_keys(int user, const std::map<std::string, std::string>& 
   }
   Profile saved = profile_of(transaction, user);
   transaction.commit();
+  if (remaking) keys_current_ = true;
   return saved;
 }
 
+bool Accounts::remake_stale_keys(Transaction& transaction) {
+  if (keys_current_) return false;
+  remake_keys(transaction);
+  return true;
+}
+
 bool Accounts::is_taken(Transaction& transaction, const std::string& key, int by_other_than) {
-  if (!keys_current_) keys_current_ = remake_keys(transaction);
   return transaction
       .query("SELECT 1 FROM users WHERE (nickname_key = ?1 OR username_key = ?1) AND id <> ?2", key,
              by_other_than)

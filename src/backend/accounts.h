@@ -65,8 +65,12 @@ class Accounts {
     std::string password_hash;
   };
 
+  /// Remakes the keys that the start could not store, before a name is taken, and returns whether it did.
+  /// They are known to be stored only once the write that remade them is: a batch of writes that was not
+  /// stored, as on a full disk, took with it the keys that any of them remade.
+  bool remake_stale_keys(Transaction& transaction);
   /// Nicknames and usernames are one pool of names, so that nobody appears on a board as another: whether
-  /// a user other than that one has a name with that key. Remakes the keys first where the start could not.
+  /// a user other than that one has a name with that key.
   bool is_taken(Transaction& transaction, const std::string& key, int by_other_than);
   /// The username that a user who saves `sent` takes; throws a Refusal if it may not be theirs.
   std::string username_for(Transaction& transaction, int user, const std::string& sent);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -32,6 +33,32 @@ bool has_glyph(UChar32 character) {
   return after != std::begin(kDrawn) && character <= std::prev(after)->second;
 }
 
+/// The code points that the typeface draws with one glyph, each beside the first drawn with it, in order.
+constexpr std::pair<UChar32, UChar32> kSharedGlyphs[] = {
+#include "backend/shared_glyphs.inc"
+};
+
+/// The code point that stands in a key for one that the typeface draws with the glyph of others, which looks
+/// like each of them: the first of them that is not a radical, as a radical is drawn as the character that it
+/// stands for, whose look-alikes Unicode knows.
+UChar32 drawn_as(UChar32 character) {
+  static const std::vector<UChar32> stand_ins = [] {  // Of each in kSharedGlyphs.
+    std::map<UChar32, UChar32> of_glyph;              // By the first code point drawn with it.
+    for (const auto& [shared, first] : kSharedGlyphs) {
+      UChar32& chosen = of_glyph.try_emplace(first, shared).first->second;
+      if (u_hasBinaryProperty(chosen, UCHAR_RADICAL) && !u_hasBinaryProperty(shared, UCHAR_RADICAL))
+        chosen = shared;
+    }
+    std::vector<UChar32> chosen;
+    for (const auto& [shared, first] : kSharedGlyphs) chosen.push_back(of_glyph.at(first));
+    return chosen;
+  }();
+  const auto found =
+      std::ranges::lower_bound(kSharedGlyphs, character, {}, &std::pair<UChar32, UChar32>::first);
+  if (found == std::end(kSharedGlyphs) || found->first != character) return character;
+  return stand_ins[static_cast<std::size_t>(found - std::begin(kSharedGlyphs))];
+}
+
 /// Controls, format characters (the interlinear annotation marks among them), line breaks and the
 /// characters that display as nothing (joiners, direction marks, variation selectors, tags, Hangul fillers).
 bool displays_as_nothing(UChar32 character) {
@@ -44,15 +71,20 @@ bool displays_as_nothing(UChar32 character) {
   }
 }
 
-/// Whether the game draws a character as itself: not as nothing, as a blank, or as the box of a code point
-/// that its typeface has no glyph for (emoji among them), which looks like any other's. Nor a code point not
-/// yet assigned, which a later Unicode could give another normal form or make display as nothing.
+/// Whether the game draws a character of a name in canonical composition as itself: not as nothing, as a
+/// blank, or as the box of a code point that its typeface has no glyph for (emoji among them), which looks
+/// like any other's. Nor a code point not yet assigned, which a later Unicode could give another normal form
+/// or make display as nothing. Nor a mark that composition left apart from its letter: the game draws a
+/// character at a time, so that it would stand beside the letter, over the next one ("q" with an accent
+/// before "e" shows as "qé"), over another mark alike in either order, or before the name.
 bool is_drawn_as_itself(UChar32 character) {
   if (displays_as_nothing(character)) return false;
   switch (u_charType(character)) {
     case U_UNASSIGNED:
     case U_PRIVATE_USE_CHAR:
-    case U_SURROGATE: return false;
+    case U_SURROGATE:
+    case U_NON_SPACING_MARK:
+    case U_ENCLOSING_MARK: return false;
     case U_SPACE_SEPARATOR: return character == U' ';
     default: return has_glyph(character);
   }
@@ -117,7 +149,7 @@ std::string name_key(std::string_view name) {
   icu::UnicodeString shown;
   for (const UChar32 character : characters_of(from_utf8(name)))
     if (!displays_as_nothing(character))
-      shown.append(u_charType(character) == U_SPACE_SEPARATOR ? UChar32{U' '} : character);
+      shown.append(u_charType(character) == U_SPACE_SEPARATOR ? UChar32{U' '} : drawn_as(character));
   UErrorCode status = U_ZERO_ERROR;
   icu::UnicodeString skeleton;
   uspoof_getSkeletonUnicodeString(spoof_checker(), 0, shown.trim(), skeleton, &status);

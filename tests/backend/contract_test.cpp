@@ -92,6 +92,7 @@ TEST_P(Contract, NamesThatOnlyLookAlikeAreOneName) {
   const Session alice = join(client_, "Alice");
   join(client_, "ABC");
   const Session carol = join(client_, "Carol");
+  client_.save_user_keys(alice.token, {{"username", "小鸟…"}});
   const auto refusal = [](const std::function<void()>& call) -> std::optional<CloudError::Reason> {
     try {
       call();
@@ -119,10 +120,19 @@ TEST_P(Contract, NamesThatOnlyLookAlikeAreOneName) {
       {"Alice\U0001F600", kBadNickname},  // Emoji, which the game's typeface has no glyph for, but a box.
       {"Alice\U0001F601", kBadNickname},
       {"Cafe\u0301\u0301", kBadNickname},  // One accent twice, drawn over itself.
-      {"Bob1\uFF11", kBadNickname},        // Two kinds of digits.
-      {"小明", std::nullopt},              // Chinese, alone or with Latin letters and digits.
+      // An accent that no letter takes in, which the game, drawing a character at a time, draws beside its
+      // letter: over the next one, as "qé", over another accent, alike in either order, or before the name.
+      {"q\u0301e", kBadNickname},
+      {"q\u0300\u0301", kBadNickname},
+      {"\u20DDAlice", kBadNickname},
+      {"小\u2EE6…", kNameTaken},     // A radical that the game's typeface draws as the character "鸟".
+      {"小鸟\u22EF", kNameTaken},    // An ellipsis on the middle line, which it draws as the other.
+      {"Bob1\uFF11", kBadNickname},  // Two kinds of digits.
+      {"小明", std::nullopt},        // Chinese, alone or with Latin letters and digits.
       {"小明abc12", std::nullopt},
       {"张三Zhang2024", std::nullopt},
+      {"阿·凡提", std::nullopt},
+      {"李〇七２０２４", std::nullopt},
       {"\u0410\u043B\u0438\u0441\u0430", std::nullopt},  // Cyrillic alone.
       {"Alice2", std::nullopt},
   };
@@ -132,7 +142,8 @@ TEST_P(Contract, NamesThatOnlyLookAlikeAreOneName) {
   EXPECT_FAILS(join(client_, "\u0410lice"), kBadNickname);
   EXPECT_FAILS(join(client_, "A1ice"), kNameTaken);
   EXPECT_NO_THROW(join(client_, "小明abc12"));
-  EXPECT_EQ(client_.log_in("AIice", kPassword).user, alice.user) << "the one name, however it is written";
+  EXPECT_EQ(client_.log_in("AIice", kPassword).user.id, alice.user.id)
+      << "the one name, however it is written";
 }
 
 TEST_P(Contract, ASessionEndsAfterThirtyDaysUnused) {

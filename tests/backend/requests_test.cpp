@@ -4,6 +4,9 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <memory>
+#include <string_view>
+#include <thread>
 
 #include "backend/accounts.h"
 #include "backend/backend.h"
@@ -17,8 +20,20 @@ namespace {
 /// Whether the next password hashed fails, as for want of its 64 MiB.
 std::atomic<bool> fail_next_hash = false;
 
+/// Whether SQLite fails to commit, as when the disk is full.
+std::atomic<bool> fail_commits = false;
+
 }  // namespace
 }  // namespace backend
+
+/// Stands in for SQLite's, so that a commit can fail.
+extern "C" int sqlite3_exec(sqlite3* connection, const char* sql, int (*callback)(void*, int, char**, char**),
+                            void* argument, char** error) {
+  if (backend::fail_commits && std::string_view(sql) == "COMMIT") return SQLITE_FULL;
+  using Exec = int (*)(sqlite3*, const char*, int (*)(void*, int, char**, char**), void*, char**);
+  static const auto exec = reinterpret_cast<Exec>(dlsym(RTLD_NEXT, "sqlite3_exec"));
+  return exec(connection, sql, callback, argument, error);
+}
 
 /// Stands in for the library's hash, so that a hash can fail.
 extern "C" int crypto_pwhash_argon2id_str(char* out, const char* password, unsigned long long size,
@@ -152,23 +167,83 @@ TEST_F(Requests, NamesThatTheReleaseBeforeWroteAreKeptApartWhenItIsBack) {
   EXPECT_EQ(forward.log_in("Caf\u00E9", kPassword).user.nickname, "Cafe\u0301");
 }
 
-TEST_F(Requests, KeysThatAStartCouldNotStoreAreMadeBeforeTheNextNameIsTaken) {
-  write_as_the_release_before(database_);
-  Database database(database_);
+/// Accounts that start behind another program's long change, and so can't store the keys that they remake.
+std::unique_ptr<Accounts> open_behind_another_change(Database& database, const Options& options) {
   sqlite3* other = nullptr;
-  sqlite3_open(database_.c_str(), &other);
-  sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);  // Another program's long change.
-  Accounts accounts(database, options_);
+  sqlite3_open(options.database.c_str(), &other);
+  sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  auto accounts = std::make_unique<Accounts>(database, options);
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(other);
-  for (const char* name : {"Bob", "Zed"}) {
+  return accounts;
+}
+
+void expect_taken(Accounts& accounts, std::initializer_list<std::string> names) {
+  for (const std::string& name : names) {
     try {
       accounts.register_user(name, kPassword, {2000, 1, 1}, "");
       ADD_FAILURE() << name << " was taken twice";
     } catch (const Refusal& refusal) {
       EXPECT_EQ(refusal.response().status, kNameTaken.status) << name;
+    } catch (const std::runtime_error& fault) {
+      ADD_FAILURE() << name << ": " << fault.what();
     }
   }
+}
+
+TEST_F(Requests, KeysThatAStartCouldNotStoreAreMadeBeforeTheNextNameIsTaken) {
+  write_as_the_release_before(database_);
+  Database database(database_);
+  expect_taken(*open_behind_another_change(database, options_), {"Bob", "Zed"});
+}
+
+TEST_F(Requests, AStartWritesNoKeyThatIsRight) {
+  write_as_the_release_before(database_);
+  {
+    Database database(database_);
+    const Accounts remaking(database, options_);
+  }
+  sqlite3* other = nullptr;
+  sqlite3_open(database_.c_str(), &other);
+  const auto changes = [other] {  // Counts those that other connections have made.
+    sqlite3_stmt* version = nullptr;
+    sqlite3_prepare_v2(other, "PRAGMA data_version", -1, &version, nullptr);
+    sqlite3_step(version);
+    const int counted = sqlite3_column_int(version, 0);
+    sqlite3_finalize(version);
+    return counted;
+  };
+  const int before = changes();
+  {
+    Database database(database_);
+    const Accounts started(database, options_);
+  }
+  EXPECT_EQ(changes(), before) << "the keys were stored by the start before";
+  sqlite3_close(other);
+}
+
+TEST_F(Requests, KeysRemadeByWritesThatWereNotStoredAreMadeAgain) {
+  write_as_the_release_before(database_);
+  Database database(database_);
+  const std::unique_ptr<Accounts> accounts = open_behind_another_change(database, options_);
+  // Each batch of writes, a name's with the keys that it remade, fails as on a full disk.
+  fail_commits = true;
+  {
+    std::vector<std::jthread> players;
+    for (int player = 0; player < 16; ++player)
+      players.emplace_back([&, player] {
+        for (int name = 0; name < 4; ++name) try {
+            accounts->register_user(std::to_string(player) + "n" + std::to_string(name), kPassword,
+                                    {2000, 1, 1}, "");
+            ADD_FAILURE() << "a write that was not stored was answered as done";
+          } catch (const Refusal& refusal) {
+            ADD_FAILURE() << refusal.what();
+          } catch (const std::runtime_error&) {
+          }
+      });
+  }
+  fail_commits = false;
+  expect_taken(*accounts, {"Bob", "Caf\u00E9", "Zed"});
 }
 
 TEST_F(Requests, ALockoutRunsOut) {
