@@ -35,6 +35,7 @@ bool within_bound(double before, double amount, double sum) {
 }  // namespace
 
 Bank::Bank(Database& database) : database_(database) {
+  if (!find(kName).empty()) return;  // Not written, so that a start serves behind another program's change.
   Transaction transaction(database_, Transaction::kWrite);
   transaction.run("INSERT OR IGNORE INTO bank VALUES (?, ?, ?, ?, ?, ?)", kName, kOpeningPool, kOpeningRate,
                   kOpeningNews[0], kOpeningNews[1], kOpeningNews[2]);
