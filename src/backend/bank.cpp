@@ -10,9 +10,6 @@ namespace backend {
 namespace {
 
 constexpr char kName[] = "bank";
-/// 2^53. Within it either way a double keeps every whole yuan, so that a move of the pool is made to the
-/// yuan; beyond, a deposit of a thousand may move it by nothing.
-constexpr double kMostExact = 9'007'199'254'740'992;
 constexpr double kOpeningPool = 1'000'000'000;
 constexpr double kOpeningRate = 0.001;
 constexpr const char* kOpeningNews[] = {
@@ -38,6 +35,7 @@ bool within_bound(double before, double amount, double sum) {
 }  // namespace
 
 Bank::Bank(Database& database) : database_(database) {
+  if (!find(kName).empty()) return;  // Not written, so that a start serves behind another program's change.
   Transaction transaction(database_, Transaction::kWrite);
   transaction.run("INSERT OR IGNORE INTO bank VALUES (?, ?, ?, ?, ?, ?)", kName, kOpeningPool, kOpeningRate,
                   kOpeningNews[0], kOpeningNews[1], kOpeningNews[2]);

@@ -26,7 +26,9 @@ constexpr char kSetUp[] = R"sql(
   PRAGMA foreign_keys = ON;
   PRAGMA cache_size = -32000;
 
-  BEGIN IMMEDIATE;
+  -- Deferred, so that a file that has them all is not written, and a start behind another program's long
+  -- change serves.
+  BEGIN;
   CREATE TABLE IF NOT EXISTS users (
     id            INTEGER PRIMARY KEY,
     nickname      TEXT NOT NULL UNIQUE,

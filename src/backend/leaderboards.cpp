@@ -215,8 +215,14 @@ std::map<std::string, Count> count_boards(Transaction& transaction) {
 
 /// Counts every board's rows again, as a file may have been filled or edited without its stretches, or
 /// written by an older release that kept none. Only a board found wrong is written, so that a start on a
-/// file that the server kept writes nothing, and one on a disk with no room left still serves reads.
+/// file that the server kept writes nothing, and one on a disk with no room left, or behind another
+/// program's long change, still serves reads.
 void recount(Database& database) {
+  {
+    Transaction reading(database, Transaction::kRead);
+    if (std::ranges::all_of(count_boards(reading), [](const auto& board) { return board.second.right(); }))
+      return;
+  }
   Transaction transaction(database, Transaction::kWrite);
   for (const auto& [statistic, count] : count_boards(transaction)) {
     if (count.right()) continue;

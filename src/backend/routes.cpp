@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "backend/refusal.h"
+#include "backend/validation.h"
+#include "backend/written_number.h"
 
 namespace backend {
 
@@ -50,6 +52,15 @@ class Call {
   }
 
   std::string text(const std::string& key) const { return get<std::string>(key); }
+
+  /// A number that is taken as it was sent. Past kMostExact, where a double holds only some whole numbers,
+  /// the JSON reader takes the nearest, so that 9007199254740993 would be taken for 9007199254740992.
+  double exact(const std::string& key) const {
+    const auto value = get<double>(key);
+    if (std::abs(value) >= kMostExact && !is_exactly(written_number(request_.body, key), value))
+      throw Refusal(kBadRequest, key + " has more digits than a double holds");
+    return value;
+  }
 
   int integer(const std::string& key) const {
     const auto value = get<double>(key);
@@ -122,7 +133,7 @@ Json query_bank(Store& store, const Call& call) { return {{"records", store.bank
 
 Json increment_bank(Store& store, const Call& call) {
   call.user();  // Any player may, but nobody else.
-  store.bank.increment(call.text("id"), call.text("key"), call.get<double>("amount"), call.deadline());
+  store.bank.increment(call.text("id"), call.text("key"), call.exact("amount"), call.deadline());
   return Json::object();
 }
 

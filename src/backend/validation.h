@@ -7,6 +7,9 @@ namespace backend {
 
 /// The most money that a player can hold, or owe.
 inline constexpr double kMaxMoney = 1e16;
+/// 2^53. Within it either way a double holds every whole number; past it only some, so that a deposit of a
+/// thousand to a pool there may move it by nothing, and a number sent there may be read as another.
+inline constexpr double kMostExact = 9'007'199'254'740'992;
 
 /// A board, and the values that the game can put on it.
 struct Statistic {

@@ -285,6 +285,7 @@ TEST_P(Contract, ThePoolMovesByEachAmountExactlyOrNotAtAll) {
       {kOpeningPool, 0.5, true},
       {2e19, 1000, false},  // As an older server let it grow, where a thousand was lost.
       {2e19, -1e16, false},
+      {kWhole + 2, -1e7, true},  // A withdrawal that brings it back within.
       // clang-format on
   };
   for (const auto& [before, amount, made] : moves) {

@@ -87,6 +87,48 @@ TEST_F(Requests, ABadOneGetsAReasonAndChangesNothing) {
   EXPECT_TRUE(client_.top_entries("money", 0, 100).empty());
 }
 
+TEST_F(Requests, AnAmountMovesThePoolByTheNumberSentOrNotAtAll) {
+  // Past 2^53 a double holds only every other whole number, or fewer, and the JSON reader takes the nearest.
+  const struct {
+    double pool;
+    std::string amount;
+    int status;
+  } cases[] = {
+      // clang-format off
+      {0, "9007199254740993", 400},  // Read as 9007199254740992, a yuan lost.
+      {0, "9007199254740993.0", 400},
+      {0, "9.007199254740993e15", 400},
+      {0, "90071992547409925e-1", 400},
+      {9e15, "-9007199254740993", 400},
+      {-1e16, "10000000000000001", 400},  // Read as 1e16, what one player may hold.
+      {-1e16, "9999999999999999", 400},
+      {0, "9007199254740992", 200},
+      {0, "9.007199254740992e+15", 200},
+      {0, "900719925474099200e-2", 200},
+      {-1e16, "1e16", 200},
+      {-1e16, "10000000000000000.000", 200},
+      {-1e16, "9.999999999999998e+15", 200},  // As the game writes a double.
+      {0, "0.1", 200},  // A fraction is kept as closely as a double holds it.
+      {0, "-0", 200},
+      // clang-format on
+  };
+  online::CloudClient client(online::embedded_transport(options_));
+  for (const auto& [before, amount, status] : cases) {
+    {
+      Database database(database_);
+      Transaction transaction(database, Transaction::kWrite);
+      transaction.run("UPDATE bank SET Money2 = ?", before);
+      transaction.commit();
+    }
+    const std::string body = R"({"id": ")" + std::string(settings::kBankRecordId) +
+                             R"(", "key": "Money2", "amount": )" + amount + "}";
+    const Response response = backend_.handle(make_request("/v1/bank/increment", token_, body));
+    EXPECT_EQ(response.status, status) << before << " + " << amount << ' ' << response.body;
+    const double moved = status == 200 ? std::strtod(amount.c_str(), nullptr) : 0;
+    EXPECT_EQ(pool(client), before + moved) << before << " + " << amount;
+  }
+}
+
 TEST_F(Requests, TheClientIdAndTokenAreChecked) {
   const auto status_for = [&](std::string_view id, std::string_view token) {
     return backend_.handle({"/v1/user", std::string(id), std::string(token), token_, "{}"}).status;

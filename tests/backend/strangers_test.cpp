@@ -353,6 +353,22 @@ TEST_F(Strangers, AReadWhoseSessionsUseIsDueWaitsForNoOtherProgramsWrite) {
   EXPECT_GT(last_used(database_, token), due) << "a later read notes the use";
 }
 
+TEST_F(Strangers, AStartBehindAnotherProgramsChangeServesReads) {
+  const std::string token = join(client_, "a").token;
+  client_.update_statistics(token, {{kMoney, 5}}, false);
+  ASSERT_EQ(server_.stop(SIGTERM), 0);
+  std::optional<StalledWrites> stall(std::in_place, database_);  // Begun before the server starts again.
+  ServerProcess started(database_);
+  CloudClient hurried(http_transport(started.url(), {.time_limit = 1s}));
+  EXPECT_EQ(pool(hurried), kOpeningPool);
+  EXPECT_EQ(hurried.entries_around(token, kMoney, 1), (std::vector<BoardEntry>{{0, 5, "a"}}));
+  EXPECT_EQ(hurried.current_user(token).nickname, "a");
+  stall.reset();
+  CloudClient patient(http_transport(started.url()));
+  EXPECT_NO_THROW(deposit(patient, token, 1));
+  EXPECT_EQ(pool(patient), kOpeningPool + 1);
+}
+
 TEST_F(Strangers, OneAddressHasOnlySoManyConnections) {
   const Crowd clients = crowd(server_.url(), 80, {"127.0.0.9"});
   EXPECT_EQ(cut_among(clients, 80 - 64), 80 - 64);
