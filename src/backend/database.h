@@ -167,7 +167,7 @@ class Transaction {
 
   void commit();
 
-  /// Whether it may be used: always, unless it was to write at once and another write had the turn, or
+  /// Whether it may be used: always, unless it was to write only if free and another write had the turn, or
   /// another program the file.
   bool has_turn() const { return connection_ != nullptr; }
 

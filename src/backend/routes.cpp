@@ -25,11 +25,11 @@ using Json = nlohmann::json;
 /// A request as a route sees it: typed arguments, and the user who sent it.
 class Call {
  public:
-  Call(Store& store, const Request& request, bool writes)
+  Call(Store& store, const Request& request, bool writes, Deadline deadline)
       : store_(store),
         request_(request),
         writes_(writes),
-        deadline_(writes ? request.started + store.write_deadline : kNoDeadline),
+        deadline_(deadline),
         body_(Json::parse(request.body, nullptr, /*allow_exceptions=*/false)) {
     if (!body_.is_object()) throw Refusal(kBadRequest, "the body is not a JSON object");
   }
@@ -171,10 +171,12 @@ const Route* route_at(std::string_view path) {
 std::string route(Store& store, const Request& request) {
   const Route* found = route_at(request.path);
   if (!found) throw Refusal(kNotFound, "no such route");
-  if (found->writes && std::chrono::steady_clock::now() - request.started > store.write_deadline)
+  // The game gives up on a write a while after its first byte, so that it must have its turn by then.
+  const Deadline deadline = found->writes ? request.started + store.write_deadline : kNoDeadline;
+  if (std::chrono::steady_clock::now() > deadline)
     throw Refusal(kTooLate, "the request took too long to arrive, so nothing was written");
   try {
-    return found->run(store, Call(store, request, found->writes)).dump();
+    return found->run(store, Call(store, request, found->writes, deadline)).dump();
   } catch (const WriteTurnedDown& turned_down) {
     if (turned_down.why() == WriteTurnedDown::kStopping)
       throw Refusal(kStopping, "the server is stopping, and wrote nothing; try again later");

@@ -10,6 +10,7 @@
 
 #include "backend/database.h"
 #include "backend/secrets.h"
+#include "backend/store.h"
 #include "platform/online/cloud_client.h"
 #include "settings.h"
 
@@ -32,6 +33,22 @@ inline void deposit(online::CloudClient& client, const std::string& token, doubl
 }
 
 inline double pool(online::CloudClient& client) { return client.query_bank("bank").at(0).Money2; }
+
+/// Players named `name` 0, 1…, made straight in the file before a server serves it, so that no limit on
+/// registrations applies; their logins cost what `hash_cost` says.
+inline std::vector<std::string> make_players(const std::string& database, int count,
+                                             const std::string& name = "player",
+                                             backend::HashCost hash_cost = backend::HashCost::kMinimum) {
+  backend::Store store({.database = database, .hash_cost = hash_cost});
+  std::vector<std::string> tokens;
+  for (int i = 0; i < count; ++i)
+    tokens.push_back(store.accounts
+                         .register_user(name + std::to_string(i), kPassword,
+                                        {kBorn.year, kBorn.month, kBorn.day},
+                                        "127.0.0." + std::to_string(i + 1))
+                         .token);
+  return tokens;
+}
 
 /// When the session was last used, as the server wrote it down, in seconds since 1970; 0 if it has ended.
 inline double last_used(const std::string& database, const std::string& token) {

@@ -32,22 +32,6 @@ using namespace std::chrono_literals;
 using backend::Statement;
 using backend::Transaction;
 
-/// Players named `name` 0, 1…, made straight in the file before a server serves it, so that no limit on
-/// registrations applies; their logins cost what `hash_cost` says.
-std::vector<std::string> make_players(const std::string& database, int count,
-                                      const std::string& name = "player",
-                                      backend::HashCost hash_cost = backend::HashCost::kMinimum) {
-  backend::Store store({.database = database, .hash_cost = hash_cost});
-  std::vector<std::string> tokens;
-  for (int i = 0; i < count; ++i)
-    tokens.push_back(store.accounts
-                         .register_user(name + std::to_string(i), kPassword,
-                                        {kBorn.year, kBorn.month, kBorn.day},
-                                        "127.0.0." + std::to_string(i + 1))
-                         .token);
-  return tokens;
-}
-
 using Clock = std::chrono::steady_clock;
 /// A write of a player's, which tells whether it was answered as done.
 using Write = std::function<bool(CloudClient&, const std::string& token, int thread, int call)>;

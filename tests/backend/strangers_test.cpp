@@ -449,9 +449,11 @@ TEST_F(Strangers, AnUnknownNameTakesAsLongAsAWrongPassword) {
 
 class Deadlines : public CloudFixture {
  protected:
+  // Made before the server serves the file: on a busy machine a registration's hash alone may take longer
+  // than the short deadline.
+  const std::string token_ = make_players(database_, 1, "a").at(0);
   ServerProcess server_{database_, {"--write-deadline", "300", "--arrival-deadline", "600"}};
   CloudClient client_{http_transport(server_.url())};
-  const std::string token_ = join(client_, "a").token;
 };
 
 TEST_F(Deadlines, AWriteThatArrivedLateIsNotApplied) {
@@ -466,7 +468,7 @@ TEST_F(Deadlines, AWriteThatArrivedLateIsNotApplied) {
   EXPECT_EQ(status_of(late), 408);
   EXPECT_EQ(reason_of(late), "too_late");
   EXPECT_EQ(status_of(sent_slowly("/v1/bank/query", kBankQuery)), 200) << "a read is answered";
-  const std::string login = nlohmann::json{{"nickname", "a"}, {"password", kPassword}}.dump();
+  const std::string login = nlohmann::json{{"nickname", "a0"}, {"password", kPassword}}.dump();
   EXPECT_EQ(reason_of(sent_slowly("/v1/login", login)), "too_late") << "a login opens a session";
   EXPECT_EQ(pool(client_), kOpeningPool);
 
