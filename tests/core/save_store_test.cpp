@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include "core/save_text.h"
 #include "platform/engine/files.h"
@@ -121,7 +122,7 @@ TEST_F(SaveStoreTest, EveryWayOutOfAFailingSaveAsksThePlayer) {
     EXPECT_TRUE(shows_text(way.leave)) << way.name;
 
     // The player stays, and the game goes on; or makes room and tries again.
-    tap(cat("OpenClose.Close_Canvas_Panel.", kDialog));
+    tap("PlayerXinXi.StayInGame");
     EXPECT_FALSE(shown(kDialog)) << way.name;
     way.take();
     tap("PlayerXinXi.RetrySave");
@@ -141,6 +142,24 @@ TEST_F(SaveStoreTest, EveryWayOutOfAFailingSaveAsksThePlayer) {
     EXPECT_EQ(where(), way.left_unsaved) << way.name;
     full.reset();
     EXPECT_EQ(saved().Player_Money, 1) << way.name;
+  }
+}
+
+TEST_F(SaveStoreTest, TheWorldStandsStillWhileAFailedSaveAsksAndThenGoesOnAsItWas) {
+  wait_for_cloud();
+  for (const bool paused : {false, true}) {
+    if (paused) tap("OpenClose.Timezhanting");
+    const float scale = engine::time_scale();
+    std::optional<FullDisk> full(std::in_place);
+    game().close();
+    const auto clock = [] { return std::tuple(data().Day, data().hour, data().Player_Baofu); };
+    const auto asked = clock();
+    wait(kGameDay);
+    EXPECT_EQ(clock(), asked) << "paused " << paused;
+
+    full.reset();
+    tap("close");
+    EXPECT_EQ(engine::time_scale(), scale) << "paused " << paused;
   }
 }
 

@@ -127,7 +127,7 @@ void save_failed_dialog() {
       }),
       paragraph(into(status.SaveFailed_Hint)),
       button_row({danger(leave, ON(status, LeaveUnsaved)), primary("再试一次", ON(status, RetrySave))}),
-  }, {.layer = Layer::kAlerts});
+  }, {.layer = Layer::kAlerts, .on_close = ON(status, StayInGame)});
 }
 
 }  // namespace
