@@ -323,6 +323,22 @@ TEST_F(SmallDiskTest, TheLoginTheDatabaseAndTheAdvertAnswerMakeRoomAsTheSaveDoes
   EXPECT_TRUE(std::filesystem::is_empty(cache));
 }
 
+TEST_F(SmallDiskTest, ANewDatabaseThatFindsTheDiskFullMakesRoomAsTheSaveDoes) {
+  // Where a small file still fits and the database's first pages don't, only the database says why.
+  for (const int kilobytes_free : {4, 48}) {
+    stop();
+    for (const char* file : {"/login", "/online.sqlite", "/online.sqlite-wal", "/online.sqlite-shm"})
+      std::filesystem::remove(folder.path() + file);
+    std::filesystem::remove_all(cache);
+    options.starts_in_menu = true;
+    start();
+    disk.fill(cache, kilobytes_free);
+    register_player();
+    EXPECT_TRUE(tappable("Zhanghaodenglu.qiehuanchangjing")) << kilobytes_free << " KB free: registered";
+    EXPECT_TRUE(std::filesystem::is_empty(cache)) << kilobytes_free;
+  }
+}
+
 TEST_F(SmallDiskTest, PicturesThatFilledTheDiskGiveWayToTheLoginWhenTheGameStarts) {
   stop();
   // As an earlier version left it, or the rest taken since: on a full disk the login can't be read.

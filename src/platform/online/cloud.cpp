@@ -1,6 +1,7 @@
 #include "platform/online/cloud.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -68,8 +69,12 @@ bool says_damaged(std::string_view sqlite_message) {
 }
 
 /// Throws why nothing can be written in the folder, with its path, as the system tells it, and the failure
-/// that this explains; nothing when a file can be written. The database's own message says neither.
+/// that this explains; nothing when a file can be written. The database's own message says neither, except
+/// that the disk is full, where its pages no longer fit and a small file still does.
 void check_folder(const std::string& folder, const std::exception& failure) {
+  if (std::string_view(failure.what()).ends_with("database or disk is full"))
+    throw std::system_error(ENOSPC, std::generic_category(),
+                            engine::cat("cannot write ", folder, "/online.sqlite (", failure.what(), ")"));
   const std::string probe = folder + "/online.sqlite.probe";
   try {
     engine::files::write(probe, "-");
