@@ -339,6 +339,27 @@ TEST_F(SmallDiskTest, ANewDatabaseThatFindsTheDiskFullMakesRoomAsTheSaveDoes) {
   }
 }
 
+TEST_F(SmallDiskTest, ADatabaseThatFailsInTheMenuIsToldByTheAccountFormAlone) {
+  stop();
+  for (const char* file : {"/login", "/online.sqlite", "/online.sqlite-wal", "/online.sqlite-shm"})
+    std::filesystem::remove(folder.path() + file);
+  options.starts_in_menu = true;
+  start();
+  disk.fill(folder.path() + "/Other");
+  register_player();
+  EXPECT_TRUE(shows_text("无法写入游戏数据文件夹，请检查存储空间和权限。"));
+  EXPECT_FALSE(shown("Zhanghaodenglu.Unkept_Note")) << "no login was made, so none went unkept";
+
+  // Nor, once the player has made room and registered, is it told again in the game.
+  std::filesystem::remove_all(folder.path() + "/Other");
+  tap("AccountForm.Submit");
+  wait_for_cloud();
+  tap("Zhanghaodenglu.qiehuanchangjing");
+  wait(0.5);
+  ASSERT_EQ(game().scene(), kGameScene);
+  EXPECT_EQ(toast_text(), "");
+}
+
 TEST_F(SmallDiskTest, PicturesThatFilledTheDiskGiveWayToTheLoginWhenTheGameStarts) {
   stop();
   // As an earlier version left it, or the rest taken since: on a full disk the login can't be read.

@@ -152,7 +152,7 @@ std::unique_ptr<CloudClient> connect(const CloudOptions& options, engine::files:
 /// first frame need not wait for the database.
 struct Cloud::Connection {
   explicit Connection(const CloudOptions& chosen)
-      : options(chosen), login(chosen, untold), is_remote(!chosen.server_url.empty()) {}
+      : options(chosen), login(chosen, unkept_login), is_remote(!chosen.server_url.empty()) {}
 
   void open() {
     const std::scoped_lock hold(lock);
@@ -172,7 +172,8 @@ struct Cloud::Connection {
   bool opened = false;
   std::unique_ptr<CloudClient> client;
   CloudError::Reason why_closed = CloudError::Reason::kUnreachable;  ///< Without a client.
-  engine::files::Untold untold;
+  engine::files::Untold untold;                                      ///< The embedded database's.
+  engine::files::Untold unkept_login;
   StoredLogin login;  ///< Only the worker touches it.
   bool is_remote;
   Worker worker;
@@ -286,7 +287,13 @@ Cloud::Answer<> Cloud::add_to_pool(double amount) {
 
 void Cloud::wait_until_idle() const { connection_->worker.wait_until_idle(); }
 
-std::optional<engine::files::Trouble> Cloud::untold_trouble() { return connection_->untold.take(); }
+std::optional<engine::files::Trouble> Cloud::untold_trouble() {
+  const auto login = connection_->unkept_login.take();
+  const auto database = connection_->untold.take();
+  return login ? login : database;
+}
+
+std::optional<engine::files::Trouble> Cloud::unkept_login() { return connection_->unkept_login.take(); }
 
 Cloud& cloud() {
   if (!live) throw std::logic_error("the cloud is not set up");
