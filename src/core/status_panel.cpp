@@ -125,6 +125,8 @@ void PlayerXinXi::RetrySave() {
   TakeWayOut();
 }
 
+bool PlayerXinXi::MayRetrySave() const { return may_mend(SavaController::Instance().Trouble()); }
+
 void PlayerXinXi::LeaveUnsaved() {
   click();
   CloseSaveFailed();

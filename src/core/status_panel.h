@@ -38,6 +38,8 @@ class PlayerXinXi : public StaticScript<PlayerXinXi> {
   void LeaveUnsaved();
   void StayInGame();
   WayOut AskedWayOut() const { return way_out_; }
+  /// Whether trying again may work, once the player has done what the dialog says.
+  bool MayRetrySave() const;
 
   ui::Widget* SaveFailed_Panel = nullptr;
   ui::Text* SaveFailed_Why = nullptr;

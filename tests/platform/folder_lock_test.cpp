@@ -104,4 +104,23 @@ TEST_F(UnlockedGameTest, NothingOfItsIsWrittenWhereASecondCopyCameFirst) {
   EXPECT_EQ(contents(folder.path()), before);
 }
 
+TEST_F(UnlockedGameTest, TheDialogWhereASecondCopyCameFirstPromisesNoTryThatCantWork) {
+  disk.set_read_only(false);
+  std::optional<files::FolderLock> second_copy(std::in_place, folder.path());
+  ASSERT_EQ(second_copy->state(), State::kHeld);
+  game().close();
+  ASSERT_TRUE(shown("PlayerXinXi.SaveFailed_Panel"));
+
+  // Even with that copy ended, this one never writes over what it may have saved.
+  second_copy.reset();
+  game().close();
+  EXPECT_TRUE(shown("PlayerXinXi.SaveFailed_Panel"));
+  EXPECT_FALSE(shown("PlayerXinXi.RetrySave"));
+  for (const char* told : {"PlayerXinXi.SaveFailed_Why", "PlayerXinXi.SaveFailed_Hint"})
+    EXPECT_EQ(text(told).find("再试"), std::string::npos) << text(told);
+  look_at("save_failed_second_copy");
+  tap("PlayerXinXi.LeaveUnsaved");
+  EXPECT_TRUE(game().wants_to_quit());
+}
+
 }  // namespace
