@@ -23,6 +23,14 @@ TEST(FolderLock, ALockFileThatCanOnlyBeReadLocksAllTheSame) {
   EXPECT_EQ(files::FolderLock(folder.path()).state(), State::kHeldElsewhere);
 }
 
+TEST(FolderLock, ALockFileThatIsAFolderLocksAllTheSame) {
+  const TemporaryFolder folder;
+  std::filesystem::create_directory(folder.path() + "/game.lock");
+  const files::FolderLock first(folder.path());
+  EXPECT_EQ(first.state(), State::kHeld);
+  EXPECT_EQ(files::FolderLock(folder.path()).state(), State::kHeldElsewhere);
+}
+
 /// A folder that could not be written when the game started: a disk mounted read-only.
 class ReadOnlyFolder : public testing::Test {
  protected:
