@@ -40,6 +40,15 @@ class SaveStoreTest : public GameTest {
  protected:
   PlayerData saved() { return from_save_text(files::read(save_path()).value()); }
 
+  /// Without a login or the embedded database yet.
+  void start_in_the_menu_of_a_new_device() {
+    stop();
+    for (const char* file : {"/login", "/online.sqlite", "/online.sqlite-wal", "/online.sqlite-shm"})
+      std::filesystem::remove(folder.path() + file);
+    options.starts_in_menu = true;
+    start();
+  }
+
   /// In the menu of a device that keeps no login.
   void register_player() {
     tap("Zhanghaodenglu.denlgu");
@@ -326,12 +335,8 @@ TEST_F(SmallDiskTest, TheLoginTheDatabaseAndTheAdvertAnswerMakeRoomAsTheSaveDoes
 TEST_F(SmallDiskTest, ANewDatabaseThatFindsTheDiskFullMakesRoomAsTheSaveDoes) {
   // Where a small file still fits and the database's first pages don't, only the database says why.
   for (const int kilobytes_free : {4, 48}) {
-    stop();
-    for (const char* file : {"/login", "/online.sqlite", "/online.sqlite-wal", "/online.sqlite-shm"})
-      std::filesystem::remove(folder.path() + file);
     std::filesystem::remove_all(cache);
-    options.starts_in_menu = true;
-    start();
+    start_in_the_menu_of_a_new_device();
     disk.fill(cache, kilobytes_free);
     register_player();
     EXPECT_TRUE(tappable("Zhanghaodenglu.qiehuanchangjing")) << kilobytes_free << " KB free: registered";
@@ -340,11 +345,7 @@ TEST_F(SmallDiskTest, ANewDatabaseThatFindsTheDiskFullMakesRoomAsTheSaveDoes) {
 }
 
 TEST_F(SmallDiskTest, ADatabaseThatFailsInTheMenuIsToldByTheAccountFormAlone) {
-  stop();
-  for (const char* file : {"/login", "/online.sqlite", "/online.sqlite-wal", "/online.sqlite-shm"})
-    std::filesystem::remove(folder.path() + file);
-  options.starts_in_menu = true;
-  start();
+  start_in_the_menu_of_a_new_device();
   disk.fill(folder.path() + "/Other");
   register_player();
   EXPECT_TRUE(shows_text("无法写入游戏数据文件夹，请检查存储空间和权限。"));
