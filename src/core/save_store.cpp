@@ -57,7 +57,7 @@ std::string_view trouble_text(SaveFile::Trouble trouble) {
   switch (trouble) {
     case kNoRoom: return "存储空间不足";
     case kCannotWrite: return "文件夹无法写入";
-    case kOpenElsewhere: return "游戏已在另一个窗口打开";
+    case kOpenElsewhere: return "另一个窗口先打开了存档";
     case kFault: break;
   }
   return "写入出错";
@@ -68,11 +68,14 @@ std::string_view trouble_remedy(SaveFile::Trouble trouble) {
   switch (trouble) {
     case kNoRoom: return "删掉一些用不着的文件，腾出空间后再试一次。";
     case kCannotWrite: return "检查这个文件夹能否写入，改好后再试一次。";
-    case kOpenElsewhere: return "先关掉另一个窗口，再试一次。";
+    // For good: that copy may have saved since, and this one would write over it.
+    case kOpenElsewhere: return "这个窗口里的进度不能再存档，免得盖掉另一个窗口存下的进度。";
     case kFault: break;
   }
   return "过一会儿再试一次。";
 }
+
+bool may_mend(SaveFile::Trouble trouble) { return trouble != engine::files::Trouble::kOpenElsewhere; }
 
 bool SavaController::Save(int Order) {
   if (loaded_ == State::kInTheWay) {

@@ -40,6 +40,8 @@ class SaveFile {
 std::string_view trouble_text(SaveFile::Trouble trouble);
 /// What the player can do about it.
 std::string_view trouble_remedy(SaveFile::Trouble trouble);
+/// Whether trying again may work once the player has done that.
+bool may_mend(SaveFile::Trouble trouble);
 
 /// The save store: writes and reads the bootstrap's record. It also tells the player of the other writes into
 /// the data folder that failed: the kept login, the embedded database and the answer on adverts.

@@ -110,6 +110,10 @@ bool PlayerXinXi::SaveOrAsk(WayOut way) {
   SaveFailed_Why->set(trouble_text(store.Trouble()));
   SaveFailed_Where->set(store.SaveFolder());
   SaveFailed_Hint->set(trouble_remedy(store.Trouble()));
+  // The world stands still while the player makes room or decides, so that what is saved, or left, is the
+  // game as it stood when the player chose to go.
+  if (!SaveFailed_Panel->visible()) time_scale_before_ = engine::time_scale();
+  engine::set_time_scale(0);
   SaveFailed_Panel->show();
   return false;
 }
@@ -117,15 +121,28 @@ bool PlayerXinXi::SaveOrAsk(WayOut way) {
 void PlayerXinXi::RetrySave() {
   click();
   if (!SaveOrAsk(way_out_)) return;
-  SaveFailed_Panel->hide();
+  CloseSaveFailed();
   TakeWayOut();
 }
 
+bool PlayerXinXi::MayRetrySave() const { return may_mend(SavaController::Instance().Trouble()); }
+
 void PlayerXinXi::LeaveUnsaved() {
   click();
-  SaveFailed_Panel->hide();
+  CloseSaveFailed();
   if (way_out_ == WayOut::kStay) way_out_ = WayOut::kQuit;
   TakeWayOut();
+}
+
+void PlayerXinXi::StayInGame() {
+  click();
+  CloseSaveFailed();
+  way_out_ = WayOut::kStay;
+}
+
+void PlayerXinXi::CloseSaveFailed() {
+  SaveFailed_Panel->hide();
+  engine::set_time_scale(time_scale_before_);
 }
 
 void PlayerXinXi::TakeWayOut() {

@@ -33,10 +33,13 @@ class PlayerXinXi : public StaticScript<PlayerXinXi> {
   /// Saves, and returns whether that worked. Where it failed, nothing is lost without the player's choice:
   /// the dialog of the failed save says where and why, and asks whether to try again or to leave without it.
   bool SaveOrAsk(WayOut way);
-  // The dialog's buttons; its cross stays in the game.
+  // The dialog's buttons, and its cross.
   void RetrySave();
   void LeaveUnsaved();
+  void StayInGame();
   WayOut AskedWayOut() const { return way_out_; }
+  /// Whether trying again may work, once the player has done what the dialog says.
+  bool MayRetrySave() const;
 
   ui::Widget* SaveFailed_Panel = nullptr;
   ui::Text* SaveFailed_Why = nullptr;
@@ -73,7 +76,9 @@ class PlayerXinXi : public StaticScript<PlayerXinXi> {
   Routine Shuijiaoo();
   void shuijiao_Main();  ///< One hour of sleep.
   Routine LeaveForMenu();
+  void CloseSaveFailed();
   void TakeWayOut();
 
   WayOut way_out_ = WayOut::kStay;  ///< Of the failed save that the dialog asks about.
+  float time_scale_before_ = 1;     ///< The world's, before the dialog held it still.
 };

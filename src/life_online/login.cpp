@@ -35,7 +35,7 @@ void Zhanghaodenglu::OnStart() {
 }
 
 void Zhanghaodenglu::OnFrame() {
-  if (const auto trouble = online::cloud().untold_trouble())
+  if (const auto trouble = online::cloud().unkept_login())
     Unkept_Note->set("登录信息没能保存（", trouble_text(*trouble), "）。\n下次需要重新登录。");
 }
 

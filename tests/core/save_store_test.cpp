@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include "core/save_text.h"
 #include "platform/engine/files.h"
@@ -38,6 +39,15 @@ class FullDisk {
 class SaveStoreTest : public GameTest {
  protected:
   PlayerData saved() { return from_save_text(files::read(save_path()).value()); }
+
+  /// Without a login or the embedded database yet.
+  void start_in_the_menu_of_a_new_device() {
+    stop();
+    for (const char* file : {"/login", "/online.sqlite", "/online.sqlite-wal", "/online.sqlite-shm"})
+      std::filesystem::remove(folder.path() + file);
+    options.starts_in_menu = true;
+    start();
+  }
 
   /// In the menu of a device that keeps no login.
   void register_player() {
@@ -121,7 +131,7 @@ TEST_F(SaveStoreTest, EveryWayOutOfAFailingSaveAsksThePlayer) {
     EXPECT_TRUE(shows_text(way.leave)) << way.name;
 
     // The player stays, and the game goes on; or makes room and tries again.
-    tap(cat("OpenClose.Close_Canvas_Panel.", kDialog));
+    tap("PlayerXinXi.StayInGame");
     EXPECT_FALSE(shown(kDialog)) << way.name;
     way.take();
     tap("PlayerXinXi.RetrySave");
@@ -141,6 +151,24 @@ TEST_F(SaveStoreTest, EveryWayOutOfAFailingSaveAsksThePlayer) {
     EXPECT_EQ(where(), way.left_unsaved) << way.name;
     full.reset();
     EXPECT_EQ(saved().Player_Money, 1) << way.name;
+  }
+}
+
+TEST_F(SaveStoreTest, TheWorldStandsStillWhileAFailedSaveAsksAndThenGoesOnAsItWas) {
+  wait_for_cloud();
+  for (const bool paused : {false, true}) {
+    if (paused) tap("OpenClose.Timezhanting");
+    const float scale = engine::time_scale();
+    std::optional<FullDisk> full(std::in_place);
+    game().close();
+    const auto clock = [] { return std::tuple(data().Day, data().hour, data().Player_Baofu); };
+    const auto asked = clock();
+    wait(kGameDay);
+    EXPECT_EQ(clock(), asked) << "paused " << paused;
+
+    full.reset();
+    tap("close");
+    EXPECT_EQ(engine::time_scale(), scale) << "paused " << paused;
   }
 }
 
@@ -306,6 +334,35 @@ TEST_F(SmallDiskTest, TheLoginTheDatabaseAndTheAdvertAnswerMakeRoomAsTheSaveDoes
   online::adverts().answer_consent(false);
   EXPECT_EQ(files::read(folder.path() + "/advert-consent"), "refused");
   EXPECT_TRUE(std::filesystem::is_empty(cache));
+}
+
+TEST_F(SmallDiskTest, ANewDatabaseThatFindsTheDiskFullMakesRoomAsTheSaveDoes) {
+  // Where a small file still fits and the database's first pages don't, only the database says why.
+  for (const int kilobytes_free : {4, 48}) {
+    std::filesystem::remove_all(cache);
+    start_in_the_menu_of_a_new_device();
+    disk.fill(cache, kilobytes_free);
+    register_player();
+    EXPECT_TRUE(tappable("Zhanghaodenglu.qiehuanchangjing")) << kilobytes_free << " KB free: registered";
+    EXPECT_TRUE(std::filesystem::is_empty(cache)) << kilobytes_free;
+  }
+}
+
+TEST_F(SmallDiskTest, ADatabaseThatFailsInTheMenuIsToldByTheAccountFormAlone) {
+  start_in_the_menu_of_a_new_device();
+  disk.fill(folder.path() + "/Other");
+  register_player();
+  EXPECT_TRUE(shows_text("无法写入游戏数据文件夹，请检查存储空间和权限。"));
+  EXPECT_FALSE(shown("Zhanghaodenglu.Unkept_Note")) << "no login was made, so none went unkept";
+
+  // Nor, once the player has made room and registered, is it told again in the game.
+  std::filesystem::remove_all(folder.path() + "/Other");
+  tap("AccountForm.Submit");
+  wait_for_cloud();
+  tap("Zhanghaodenglu.qiehuanchangjing");
+  wait(0.5);
+  ASSERT_EQ(game().scene(), kGameScene);
+  EXPECT_EQ(toast_text(), "");
 }
 
 TEST_F(SmallDiskTest, PicturesThatFilledTheDiskGiveWayToTheLoginWhenTheGameStarts) {

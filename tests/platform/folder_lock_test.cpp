@@ -23,6 +23,14 @@ TEST(FolderLock, ALockFileThatCanOnlyBeReadLocksAllTheSame) {
   EXPECT_EQ(files::FolderLock(folder.path()).state(), State::kHeldElsewhere);
 }
 
+TEST(FolderLock, ALockFileThatIsAFolderLocksAllTheSame) {
+  const TemporaryFolder folder;
+  std::filesystem::create_directory(folder.path() + "/game.lock");
+  const files::FolderLock first(folder.path());
+  EXPECT_EQ(first.state(), State::kHeld);
+  EXPECT_EQ(files::FolderLock(folder.path()).state(), State::kHeldElsewhere);
+}
+
 /// A folder that could not be written when the game started: a disk mounted read-only.
 class ReadOnlyFolder : public testing::Test {
  protected:
@@ -102,6 +110,25 @@ TEST_F(UnlockedGameTest, NothingOfItsIsWrittenWhereASecondCopyCameFirst) {
   online::adverts().answer_consent(true);
   game().quit();  // It saves, and asks the embedded database for the player.
   EXPECT_EQ(contents(folder.path()), before);
+}
+
+TEST_F(UnlockedGameTest, TheDialogWhereASecondCopyCameFirstPromisesNoTryThatCantWork) {
+  disk.set_read_only(false);
+  std::optional<files::FolderLock> second_copy(std::in_place, folder.path());
+  ASSERT_EQ(second_copy->state(), State::kHeld);
+  game().close();
+  ASSERT_TRUE(shown("PlayerXinXi.SaveFailed_Panel"));
+
+  // Even with that copy ended, this one never writes over what it may have saved.
+  second_copy.reset();
+  game().close();
+  EXPECT_TRUE(shown("PlayerXinXi.SaveFailed_Panel"));
+  EXPECT_FALSE(shown("PlayerXinXi.RetrySave"));
+  for (const char* told : {"PlayerXinXi.SaveFailed_Why", "PlayerXinXi.SaveFailed_Hint"})
+    EXPECT_EQ(text(told).find("再试"), std::string::npos) << text(told);
+  look_at("save_failed_second_copy");
+  tap("PlayerXinXi.LeaveUnsaved");
+  EXPECT_TRUE(game().wants_to_quit());
 }
 
 }  // namespace

@@ -56,8 +56,11 @@ class Untold {
   void note(const std::exception& error) {
     if (!failing_.exchange(true)) untold_ = static_cast<int>(trouble_of(error));
   }
-  /// A write went through.
-  void kept() { failing_ = false; }
+  /// A write went through: what failed before and is not told yet no longer holds.
+  void kept() {
+    failing_ = false;
+    untold_ = kNone;
+  }
   /// None when there is nothing new to tell.
   std::optional<Trouble> take() {
     const int untold = untold_.exchange(kNone);

@@ -42,8 +42,8 @@ void FolderLock::take() {
   const std::string path = folder_ + "/game.lock";
   int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   why_ = errno;
-  // The lock holds on a file open for reading as well.
-  if (file < 0 && (why_ == EACCES || why_ == EPERM || why_ == EROFS))
+  // The lock holds on a file open for reading as well, and on a folder in the file's place.
+  if (file < 0 && (why_ == EACCES || why_ == EPERM || why_ == EROFS || why_ == EISDIR))
     file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (file < 0) return;
   if (::flock(file, LOCK_EX | LOCK_NB) == 0) {

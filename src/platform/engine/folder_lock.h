@@ -23,7 +23,8 @@ class FolderLock {
   };
 
   /// Creates the folder if need be; changes no file that is there. A lock file that this user may only read,
-  /// as one left by a run as the administrator, locks all the same. Logs a folder that it can't lock.
+  /// as one left by a run as the administrator, locks all the same, as does a folder of that name. Logs a
+  /// folder that it can't lock.
   explicit FolderLock(const std::string& folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;

@@ -1,6 +1,7 @@
 #include "platform/online/cloud.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -68,8 +69,12 @@ bool says_damaged(std::string_view sqlite_message) {
 }
 
 /// Throws why nothing can be written in the folder, with its path, as the system tells it, and the failure
-/// that this explains; nothing when a file can be written. The database's own message says neither.
+/// that this explains; nothing when a file can be written. The database's own message says neither, except
+/// that the disk is full, where its pages no longer fit and a small file still does.
 void check_folder(const std::string& folder, const std::exception& failure) {
+  if (std::string_view(failure.what()).ends_with("database or disk is full"))
+    throw std::system_error(ENOSPC, std::generic_category(),
+                            engine::cat("cannot write ", folder, "/online.sqlite (", failure.what(), ")"));
   const std::string probe = folder + "/online.sqlite.probe";
   try {
     engine::files::write(probe, "-");
@@ -147,7 +152,7 @@ std::unique_ptr<CloudClient> connect(const CloudOptions& options, engine::files:
 /// first frame need not wait for the database.
 struct Cloud::Connection {
   explicit Connection(const CloudOptions& chosen)
-      : options(chosen), login(chosen, untold), is_remote(!chosen.server_url.empty()) {}
+      : options(chosen), login(chosen, unkept_login), is_remote(!chosen.server_url.empty()) {}
 
   void open() {
     const std::scoped_lock hold(lock);
@@ -167,7 +172,8 @@ struct Cloud::Connection {
   bool opened = false;
   std::unique_ptr<CloudClient> client;
   CloudError::Reason why_closed = CloudError::Reason::kUnreachable;  ///< Without a client.
-  engine::files::Untold untold;
+  engine::files::Untold untold;                                      ///< The embedded database's.
+  engine::files::Untold unkept_login;
   StoredLogin login;  ///< Only the worker touches it.
   bool is_remote;
   Worker worker;
@@ -281,7 +287,13 @@ Cloud::Answer<> Cloud::add_to_pool(double amount) {
 
 void Cloud::wait_until_idle() const { connection_->worker.wait_until_idle(); }
 
-std::optional<engine::files::Trouble> Cloud::untold_trouble() { return connection_->untold.take(); }
+std::optional<engine::files::Trouble> Cloud::untold_trouble() {
+  const auto login = connection_->unkept_login.take();
+  const auto database = connection_->untold.take();
+  return login ? login : database;
+}
+
+std::optional<engine::files::Trouble> Cloud::unkept_login() { return connection_->unkept_login.take(); }
 
 Cloud& cloud() {
   if (!live) throw std::logic_error("the cloud is not set up");

@@ -62,6 +62,8 @@ class Cloud {
   /// Why the kept login, or the embedded database, could not be written in the data folder since this was
   /// last asked; none when nothing failed.
   std::optional<engine::files::Trouble> untold_trouble();
+  /// The same of the kept login alone. A failure of the database is the request's, which its caller tells.
+  std::optional<engine::files::Trouble> unkept_login();
 
  private:
   struct Connection;

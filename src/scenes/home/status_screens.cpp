@@ -126,8 +126,9 @@ void save_failed_dialog() {
           scroll({note(into(status.SaveFailed_Where))}),
       }),
       paragraph(into(status.SaveFailed_Hint)),
-      button_row({danger(leave, ON(status, LeaveUnsaved)), primary("再试一次", ON(status, RetrySave))}),
-  }, {.layer = Layer::kAlerts});
+      button_row({danger(leave, ON(status, LeaveUnsaved)),
+                  primary("再试一次", ON(status, RetrySave)).shown_if([&status] { return status.MayRetrySave(); })}),
+  }, {.layer = Layer::kAlerts, .on_close = ON(status, StayInGame)});
 }
 
 }  // namespace
