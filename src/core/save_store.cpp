@@ -52,30 +52,37 @@ void SavaController::Init() {
   engine::log::info(cat("早早早早早", Patha));
 }
 
-std::string_view trouble_text(SaveFile::Trouble trouble) {
+namespace {
+
+/// What the player is told of each trouble: what it is, and what they may do about it.
+struct TroubleWords {
+  std::string_view text;
+  std::string_view remedy;
+  bool may_mend = true;  ///< Whether trying again may work once the player has done it.
+};
+
+const TroubleWords& words_of(SaveFile::Trouble trouble) {
   using enum engine::files::Trouble;
+  static const TroubleWords kNoRoomWords{"存储空间不足", "删掉一些用不着的文件，腾出空间后再试一次。"};
+  static const TroubleWords kCannotWriteWords{"文件夹无法写入", "检查这个文件夹能否写入，改好后再试一次。"};
+  // For good: that copy may have saved since, and this one would write over it.
+  static const TroubleWords kOpenElsewhereWords{
+      "另一个窗口先打开了存档", "这个窗口里的进度不能再存档，免得盖掉另一个窗口存下的进度。", false};
+  static const TroubleWords kFaultWords{"写入出错", "过一会儿再试一次。"};
   switch (trouble) {
-    case kNoRoom: return "存储空间不足";
-    case kCannotWrite: return "文件夹无法写入";
-    case kOpenElsewhere: return "另一个窗口先打开了存档";
+    case kNoRoom: return kNoRoomWords;
+    case kCannotWrite: return kCannotWriteWords;
+    case kOpenElsewhere: return kOpenElsewhereWords;
     case kFault: break;
   }
-  return "写入出错";
+  return kFaultWords;
 }
 
-std::string_view trouble_remedy(SaveFile::Trouble trouble) {
-  using enum engine::files::Trouble;
-  switch (trouble) {
-    case kNoRoom: return "删掉一些用不着的文件，腾出空间后再试一次。";
-    case kCannotWrite: return "检查这个文件夹能否写入，改好后再试一次。";
-    // For good: that copy may have saved since, and this one would write over it.
-    case kOpenElsewhere: return "这个窗口里的进度不能再存档，免得盖掉另一个窗口存下的进度。";
-    case kFault: break;
-  }
-  return "过一会儿再试一次。";
-}
+}  // namespace
 
-bool may_mend(SaveFile::Trouble trouble) { return trouble != engine::files::Trouble::kOpenElsewhere; }
+std::string_view trouble_text(SaveFile::Trouble trouble) { return words_of(trouble).text; }
+std::string_view trouble_remedy(SaveFile::Trouble trouble) { return words_of(trouble).remedy; }
+bool may_mend(SaveFile::Trouble trouble) { return words_of(trouble).may_mend; }
 
 bool SavaController::Save(int Order) {
   if (loaded_ == State::kInTheWay) {
