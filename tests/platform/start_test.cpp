@@ -199,9 +199,9 @@ TEST(EndStart, BreaksAReasonIntoLinesThatFitASmallScreen) {
     for (std::size_t start = 0, end = 0; start < shown.size(); start = end + 1) {
       end = std::min(shown.find('\n', start), shown.size());
       const std::u32string line = engine::utf8::decode(shown.substr(start, end - start));
-      // A Chinese character is as wide as two Latin ones.
-      EXPECT_LE(line.size() + std::ranges::count_if(line, is_wide), std::size_t{sdl::kMessageColumns})
-          << shown;
+      // A Chinese character is as wide as two Latin ones, and in the window's font a screen 360 pixels wide,
+      // a phone's, holds 36 such columns beside the window's margins.
+      EXPECT_LE(line.size() + std::ranges::count_if(line, is_wide), 36U) << shown;
       EXPECT_FALSE(line.starts_with(U"，") || line.starts_with(U"。")) << shown;
       // Two lines of Chinese would touch in the window's font.
       EXPECT_FALSE(std::ranges::any_of(above, is_wide) && std::ranges::any_of(line, is_wide)) << shown;
