@@ -207,7 +207,7 @@ TEST(EndStart, BreaksAReasonIntoLinesThatFitASmallScreen) {
       // A Chinese character is as wide as two Latin ones, and in the window's font a screen 360 pixels wide,
       // a phone's, holds 36 such columns beside the window's margins.
       EXPECT_LE(line.size() + std::ranges::count_if(line, is_wide), 36U) << shown;
-      EXPECT_FALSE(line.starts_with(U"，") || line.starts_with(U"。")) << shown;
+      EXPECT_FALSE(line.starts_with(U"，") || line.starts_with(U"。") || line.ends_with(U"（")) << shown;
       // Two lines of Chinese would touch in the window's font.
       EXPECT_FALSE(std::ranges::any_of(above, is_wide) && std::ranges::any_of(line, is_wide)) << shown;
       above = line;
