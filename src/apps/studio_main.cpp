@@ -34,15 +34,16 @@ int main(int argc, char** argv) try {
   if (held.state() == engine::files::FolderLock::State::kHeldElsewhere)
     return sdl::end_start(cat(kAlreadyOpen, "\n\n", options.data_directory));
 
-  sdl::Assets assets;
-  sdl::Window window("一间工作室", assets);
-  assets.keep_pictures_in(options.data_directory + "/Cache/Pictures");
-  Game game(window.host(), assets, options);
-  game.engine.open_scene(kMenuScene);
-  game.engine.play([&] { window.run(game.engine, game.stage); });
-  return 0;
-} catch (const engine::Stopped& error) {
-  return sdl::end_start(cat("游戏出错停止了，已尽量保存：", error.what()));
+  std::optional<std::string> stopped;  ///< Told once the window has closed.
+  {
+    sdl::Assets assets;
+    sdl::Window window("一间工作室", assets);
+    assets.keep_pictures_in(options.data_directory + "/Cache/Pictures");
+    Game game(window.host(), assets, options);
+    game.engine.open_scene(kMenuScene);
+    stopped = game.play([&] { window.run(game.engine, game.stage); });
+  }
+  return stopped ? sdl::end_start(*stopped) : 0;
 } catch (const std::exception& error) {
   return sdl::end_start(cat("游戏无法启动：", error.what()));
 }

@@ -88,9 +88,11 @@ bool SavaController::Save(int Order) {
   if (loaded_ == State::kInTheWay) {
     engine::log::error("保存失败: 无法读取的存档仍在原处");
     trouble_ = SaveFile::Trouble::kCannotWrite;
+    last_worked_ = false;
     return false;
   }
   failing_ = !SaveFile(Patha, Order).write(*data, &trouble_);
+  last_worked_ = !failing_;
   if (!failing_) told_ = false;
   TellOfFailure();
   return !failing_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/script.h"
 #include "platform/engine/files.h"
 
@@ -64,6 +66,8 @@ class SavaController : public StaticScript<SavaController> {
 
   /// Why the last save that failed did.
   SaveFile::Trouble Trouble() const { return trouble_; }
+  /// Whether the last save put the record on disk; none before the first.
+  std::optional<bool> LastSaveWorked() const { return last_worked_; }
   /// Where the save goes.
   std::string SaveFolder() const;
 
@@ -73,7 +77,8 @@ class SavaController : public StaticScript<SavaController> {
   SaveFile::State loaded_ = SaveFile::State::kMissing;
   SaveFile::Trouble trouble_ = SaveFile::Trouble::kFault;
   bool failing_ = false;  ///< The last save failed.
-  bool told_ = false;     ///< Since the last save that worked.
+  std::optional<bool> last_worked_;
+  bool told_ = false;  ///< Since the last save that worked.
   bool telling_ = false;
 
   void TellOfFailure();

@@ -62,6 +62,9 @@ class StaticScript : public Script {
     return static_cast<T&>(*instance_);
   }
 
+  /// The scene's, or none.
+  static T* Find() { return static_cast<T*>(instance_); }
+
   void OnCreate() override {
     if (!instance_) instance_ = this;
   }

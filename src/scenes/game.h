@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/engine/engine.h"
@@ -19,4 +21,8 @@ struct Game {
   online::Adverts adverts;
   ui::Stage stage;
   engine::Engine engine;
+
+  /// Runs `frames`, the window's loop. Where an error stops the game, returns what the player is told once the
+  /// quit step has saved what it could: that the game stopped and why, and whether what was played is saved.
+  std::optional<std::string> play(const std::function<void()>& frames);
 };

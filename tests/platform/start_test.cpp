@@ -18,16 +18,19 @@
 #include <tuple>
 #include <vector>
 
+#include "core/script.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/files.h"
 #include "platform/engine/format.h"
 #include "platform/engine/log.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/utf8.h"
 #include "platform/online/cloud.h"
 #include "platform/online/cloud_types.h"
 #include "platform/online/transport.h"
 #include "platform/sdl/window.h"
+#include "scenes/game.h"
 #include "support/read_only_file.h"
 #include "support/small_disk.h"
 #include "support/temporary_folder.h"
@@ -186,6 +189,8 @@ TEST(EndStart, BreaksAReasonIntoLinesThatFitASmallScreen) {
       "studio-http.so: cannot open shared object file: No such file or directory",
       std::string(100, 'a'),
       "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七，。八九十",
+      "游戏出错停止了，最近的进度没能保存（存储空间不足）：cannot read "
+      "/usr/share/one-room-studio/Icon/app.svg",
   };
   const auto is_wide = [](char32_t c) { return c >= 0x2E80; };
   const auto without_spaces = [](std::string text) {
@@ -199,10 +204,10 @@ TEST(EndStart, BreaksAReasonIntoLinesThatFitASmallScreen) {
     for (std::size_t start = 0, end = 0; start < shown.size(); start = end + 1) {
       end = std::min(shown.find('\n', start), shown.size());
       const std::u32string line = engine::utf8::decode(shown.substr(start, end - start));
-      // A Chinese character is as wide as two Latin ones.
-      EXPECT_LE(line.size() + std::ranges::count_if(line, is_wide), std::size_t{sdl::kMessageColumns})
-          << shown;
-      EXPECT_FALSE(line.starts_with(U"，") || line.starts_with(U"。")) << shown;
+      // A Chinese character is as wide as two Latin ones, and in the window's font a screen 360 pixels wide,
+      // a phone's, holds 36 such columns beside the window's margins.
+      EXPECT_LE(line.size() + std::ranges::count_if(line, is_wide), 36U) << shown;
+      EXPECT_FALSE(line.starts_with(U"，") || line.starts_with(U"。") || line.ends_with(U"（")) << shown;
       // Two lines of Chinese would touch in the window's font.
       EXPECT_FALSE(std::ranges::any_of(above, is_wide) && std::ranges::any_of(line, is_wide)) << shown;
       above = line;
@@ -352,6 +357,72 @@ TEST(DataFolder, OneThatCantBeMadeEndsTheStartNamingItAndTheCause) {
         << said;
     if (program == STUDIO_GAME_PATH) {
       EXPECT_TRUE(said.starts_with("[error] 游戏无法启动：")) << said;
+    }
+  }
+}
+
+/// While it lives, the game's pictures are those of the store but for the app's icon, which the disk can't
+/// read, as a failing disk can't: its file is the memory of the process that reads it, which fails from its
+/// first byte with EIO. The window draws the icon after its first frame, as the game plays.
+class UnreadableIcon {
+ public:
+  UnreadableIcon() {
+    const std::filesystem::path icon = engine::resources::find("Icon/app", ".svg").value();
+    const std::filesystem::path store = icon.parent_path().parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(store))
+      if (entry.path().filename() != "Icon")
+        std::filesystem::create_symlink(entry,
+                                        std::filesystem::path(folder_.path()) / entry.path().filename());
+    const std::filesystem::path icons = std::filesystem::path(folder_.path()) / "Icon";
+    std::filesystem::create_directory(icons);
+    for (const auto& entry : std::filesystem::directory_iterator(icon.parent_path()))
+      std::filesystem::create_symlink(entry.path() == icon ? "/proc/self/mem" : entry.path(),
+                                      icons / entry.path().filename());
+    engine::resources::set_folder(folder_.path());
+    kept_ = store;
+  }
+  UnreadableIcon(const UnreadableIcon&) = delete;
+  ~UnreadableIcon() { engine::resources::set_folder(kept_); }
+
+  std::string error() const {
+    return engine::cat("cannot read ", folder_.path(), "/Icon/app.svg: Input/output error");
+  }
+
+ private:
+  TemporaryFolder folder_;
+  std::string kept_;
+};
+
+TEST(Stopping, AnErrorWhilePlayingTellsWhetherWhatWasPlayedIsSaved) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  struct Case {
+    std::string_view scene;
+    bool full_disk;
+    std::string_view told;
+  };
+  for (const auto& [scene, full_disk, told] :
+       {Case{kMenuScene, false, "游戏出错停止了："}, Case{kGameScene, false, "游戏出错停止了，进度已保存："},
+        Case{kGameScene, true, "游戏出错停止了，最近的进度没能保存（存储空间不足）："}}) {
+    const TemporaryFolder folder;
+    const SmallDisk disk(folder.path(), 5);
+    if (full_disk && !disk.mounted()) GTEST_SKIP() << "mounting a disk needs the administrator";
+    sdl::Assets assets;
+    const UnreadableIcon unreadable;
+    sdl::Window window("test", assets);
+    Game game(window.host(), assets, {folder.path()});
+    game.engine.open_scene(scene);
+    const std::string save = folder.path() + "/Saves/0/PlayerData.save";
+    const std::string before = engine::files::read(save).value_or("");
+    if (scene == kGameScene) record().Player_Money = 123'456;
+    if (full_disk) disk.fill(folder.path() + "/Other");
+
+    const std::optional<std::string> said = game.play([&] { window.run(game.engine, game.stage); });
+    EXPECT_EQ(said, engine::cat(told, unreadable.error())) << scene;
+    const std::string after = engine::files::read(save).value_or("");
+    EXPECT_EQ(after.find("123456") != std::string::npos, scene == kGameScene && !full_disk) << scene;
+    if (scene == kMenuScene || full_disk) {
+      EXPECT_EQ(after, before) << scene;
     }
   }
 }

@@ -206,12 +206,18 @@ int columns_of(char32_t character) { return is_wide(character) ? 2 : 1; }
 
 /// Chinese punctuation that ends a phrase, which never begins a line.
 bool closes(char32_t character) {
-  return std::u32string_view(U"，。、；：！？）」』》…").find(character) != std::u32string_view::npos;
+  return std::u32string_view(U"，。、；：！？）」』》”…").find(character) != std::u32string_view::npos;
+}
+
+/// Chinese punctuation that begins one, which never ends a line.
+bool opens(char32_t character) {
+  return std::u32string_view(U"（「『《“").find(character) != std::u32string_view::npos;
 }
 
 /// One line of the text broken into lines of at most `kMessageColumns`: at the last space or after the last
 /// slash that leaves it short enough, else after a Chinese comma or full stop late in the line, else after
-/// any Chinese character, and else wherever it must, as in a long folder name.
+/// any Chinese character but an opening bracket, and else wherever it must, as in a long folder name. Closing
+/// punctuation stays with what it closes.
 std::vector<std::u32string> wrapped(std::u32string_view rest) {
   std::vector<std::u32string> lines;
   for (;;) {
@@ -225,7 +231,7 @@ std::vector<std::u32string> wrapped(std::u32string_view rest) {
       while (at > 0 && !may_end(at)) --at;
       return at;
     };
-    const auto inside_a_phrase = [&](std::size_t at) { return !closes(rest[at]); };
+    const auto inside_a_phrase = [&](std::size_t at) { return !closes(rest[at]) && !opens(rest[at - 1]); };
     std::size_t end = last([&](std::size_t at) { return rest[at] == U' ' || rest[at - 1] == U'/'; });
     if (end == 0)
       end =

@@ -37,8 +37,9 @@ std::string default_data_directory();
 int end_start(std::string_view why);
 
 /// How wide a line of the message window may be, where a Chinese character counts two: in the window's font,
-/// 16 pixels to a Chinese character and about 60 for the margins, the window fits a screen 540 pixels wide.
-inline constexpr int kMessageColumns = 56;
+/// about 17 pixels to a Chinese character and 36 for the margins, the window fits a phone's screen 360 pixels
+/// wide.
+inline constexpr int kMessageColumns = 36;
 
 /// The text as the message window shows it, which SDL doesn't wrap: every line broken to fit
 /// `kMessageColumns`, and two lines of Chinese kept apart.
