@@ -4,13 +4,17 @@
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "cloud_fixture.h"
@@ -117,6 +121,38 @@ long memory_of(const ServerProcess& server, const std::string& figure) {
   for (std::string line; std::getline(status, line);)
     if (line.starts_with(figure + ":")) return std::stol(line.substr(figure.size() + 1));
   return -1;
+}
+
+/// How many sockets the server holds open: the one it listens on, and each connection until it has closed it.
+long sockets_of(const ServerProcess& server) {
+  long sockets = 0;
+  std::error_code gone;  // A file closed as it is looked at.
+  for (const auto& file :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(server.pid()) + "/fd", gone))
+    sockets += std::filesystem::read_symlink(file.path(), gone).string().starts_with("socket:");
+  return sockets;
+}
+
+/// The processor time that the server has spent, in all its threads.
+std::chrono::nanoseconds processor_time_of(const ServerProcess& server) {
+  clockid_t clock{};
+  timespec spent{};
+  EXPECT_EQ(clock_getcpuclockid(server.pid(), &clock), 0);
+  EXPECT_EQ(clock_gettime(clock, &spent), 0);
+  return std::chrono::seconds{spent.tv_sec} + std::chrono::nanoseconds{spent.tv_nsec};
+}
+
+/// Whether each of the server's threads has run since it started them. On a busy machine some first run after
+/// it listens, and their start costs a little of their process's time.
+bool threads_started(const ServerProcess& server) {
+  std::error_code gone;  // A thread that ends as it is looked at.
+  for (const auto& thread :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(server.pid()) + "/task", gone)) {
+    std::ifstream schedule(thread.path() / "schedstat");
+    long running = 0, waiting = 0, times_run = 0;  // In nanoseconds, then times.
+    if (schedule >> running >> waiting >> times_run && times_run == 0) return false;
+  }
+  return true;
 }
 
 class Strangers : public CloudFixture {
@@ -280,6 +316,33 @@ Crowd crowd(const std::string& url, int size, const std::vector<std::string>& ad
   return clients;
 }
 
+/// Whether `holds` comes true within a few seconds, however busy the machine is.
+bool comes_true(const std::function<bool()>& holds) {
+  for (const auto given_up = Clock::now() + 5s; Clock::now() < given_up; std::this_thread::sleep_for(10ms))
+    if (holds()) return true;
+  return holds();
+}
+
+/// Of each connection to the server that is open, the bytes that came on it and that the server has not read,
+/// from the kernel's table of connections: one that the server has yet to take waits with its bytes unread.
+std::vector<long> unread_on_connections(const std::string& url) {
+  char server[16];  // Its address as the table writes it, the address's bytes in the machine's order.
+  std::snprintf(server, sizeof server, "%08X:%04X", htonl(INADDR_LOOPBACK),
+                std::stoi(url.substr(url.rfind(':') + 1)));
+  std::ifstream table("/proc/net/tcp");
+  std::vector<long> unread;
+  std::string line;
+  std::getline(table, line);  // The columns' names.
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state, queues;
+    fields >> slot >> local >> remote >> state >> queues;
+    if (local == server && state == "01")  // Established.
+      unread.push_back(std::stol(queues.substr(queues.find(':') + 1), nullptr, 16));
+  }
+  return unread;
+}
+
 /// How many of the crowd the server has closed, once it has closed that many or a second has passed.
 long cut_among(const Crowd& clients, long expected) {
   const auto cut = [&] {
@@ -386,13 +449,21 @@ TEST_F(Crowded, PastTheLimitNewConnectionsAreClosedAtOnceUnheard) {
   const std::string body = bank_increment(1);
   const std::string deposit =
       request_head("/v1/bank/increment", join(client_, "a").token, body.size()) + "\r\n" + body;
+  // A connection counts until the server has closed it, a little after its answer has gone out.
+  const auto holds_none = [&] { return sockets_of(server_) == 1; };  // The socket it listens on alone.
+  ASSERT_TRUE(comes_true(holds_none));
   Crowd clients = crowd(server_.url(), 100, {"127.0.0.10", "127.0.0.11", "127.0.0.12", "127.0.0.13"});
-  std::this_thread::sleep_for(300ms);  // Until the server has taken them all.
+  // The first byte of a request from each, which the server reads once it has taken the connection. Its
+  // watchers take connections side by side, so that one that came later may be counted before another.
+  for (const auto& held : clients) held->send("P");
+  ASSERT_TRUE(comes_true([&] { return std::ranges::count(unread_on_connections(server_.url()), 0) == 100; }))
+      << "the server has taken them all";
   Crowd late = crowd(server_.url(), 5, {"127.0.0.14"});
   for (const auto& deposit_too_many : late) deposit_too_many->send(deposit);  // Before it is taken.
   EXPECT_EQ(cut_among(late, 5), 5);
   EXPECT_EQ(cut_among(clients, 0), 0);
   clients.clear();
+  ASSERT_TRUE(comes_true(holds_none)) << "the server closes them as they close";
   EXPECT_EQ(pool(client_), kOpeningPool) << "the server takes connections again, and made no deposit";
 }
 
@@ -428,22 +499,28 @@ TEST_F(Strangers, RegistrationsAreLimitedByAddress) {
 }
 
 TEST_F(Strangers, AnUnknownNameTakesAsLongAsAWrongPassword) {
-  const auto time_of = [&](const std::string& nickname) {
-    const auto start = Clock::now();
+  // What tells the two apart is the work that the server does for each: its processor time, which the
+  // machine's other work leaves as it is, where it may stretch the time an answer takes twice over.
+  const auto work_of = [&](const std::string& nickname) {
+    const auto start = processor_time_of(server_);
     EXPECT_FAILS(client_.log_in(nickname, "a guess"), kWrongNameOrPassword);
-    return Clock::now() - start;
+    return processor_time_of(server_) - start;
   };
-  const auto median_time_of = [&](const std::string& nickname) {
-    std::vector<Clock::duration> times;
-    for (int i = 0; i < 3; ++i) times.push_back(time_of(nickname));
+  const auto median_work_of = [&](const std::string& nickname) {
+    std::vector<std::chrono::nanoseconds> times;
+    for (int i = 0; i < 3; ++i) times.push_back(work_of(nickname));
     std::ranges::sort(times);
     return times[1];
   };
-  const auto first_unknown_name = time_of("nobody");  // The server's first request.
+  // Whatever of its start the server's threads make after it listens, as on a busy machine, is no login's
+  // work.
+  ASSERT_TRUE(comes_true([&] { return threads_started(server_); }));
+  const auto first_unknown_name = work_of("nobody");  // The server's first request.
   join(client_, "a");
-  const auto wrong_password = median_time_of("a");
-  const auto unknown_name = median_time_of("somebody");
+  const auto wrong_password = median_work_of("a");
+  const auto unknown_name = median_work_of("somebody");
   EXPECT_GT(unknown_name, wrong_password / 2);
+  EXPECT_LT(unknown_name, wrong_password * 3 / 2);
   EXPECT_LT(first_unknown_name, wrong_password * 3 / 2);
 }
 
