@@ -217,17 +217,32 @@ class FailingDisk : public CloudFixture {
 
 TEST_F(FailingDisk, AWriteTheDiskCouldNotFlushIsNeverAnsweredDone) {
   constexpr int kWriters = 32;
+  constexpr int kMadeBefore = 200;            // Deposits answered as done before the disk fails under them.
+  constexpr int kFailedAfter = 4 * kWriters;  // Then those answered as failed, before the writers stop.
   const std::vector<std::string> tokens = make_players(database_, 8);
   std::optional<ServerProcess> server(std::in_place, database_);
-  const auto failing_at = Clock::now() + 300ms;
+  std::atomic<int> made = 0;
+  std::atomic<bool> failed = false;
+  std::atomic<int> made_after = 0;
+  std::atomic<int> failed_after = 0;
   std::jthread failure([&] {
-    std::this_thread::sleep_until(failing_at);
+    for (const auto given_up = Clock::now() + 10s; made < kMadeBefore && Clock::now() < given_up;)
+      std::this_thread::sleep_for(1ms);
     fail();
+    failed = true;
   });
   const int deposits = count_done(
-      tokens, server->url(), kWriters, 1000,
-      [](CloudClient& client, const std::string& token, int, int) { return deposit_one(client, token); },
-      failing_at + 1s);
+      tokens, server->url(), kWriters, 100'000,
+      [&](CloudClient& client, const std::string& token, int, int) {
+        if (failed_after >= kFailedAfter) return false;
+        const bool sent_after = failed;
+        const bool done = deposit_one(client, token);
+        made += done;
+        made_after += sent_after && done;
+        failed_after += sent_after && !done;
+        return done;
+      },
+      Clock::now() + 20s);
   failure.join();
   server->stop(SIGTERM);
   server.reset();
@@ -235,10 +250,14 @@ TEST_F(FailingDisk, AWriteTheDiskCouldNotFlushIsNeverAnsweredDone) {
 
   server.emplace(database_);
   CloudClient client(http_transport(server->url()));
-  EXPECT_GT(deposits, 0) << "writes were made before the disk failed";
-  // The batch whose flush failed is answered as failed, but the disk may have kept it all the same.
+  EXPECT_GE(deposits, kMadeBefore) << "writes were made before the disk failed";
+  EXPECT_GE(failed_after, kFailedAfter) << "writes met the failed disk";
+  EXPECT_EQ(made_after, 0) << "no deposit sent once the disk had failed is answered as done";
+  // Of the batch whose flush the disk failed under, nobody knows what was kept: its writes are answered as
+  // failed, but the disk may have kept them all the same; and the file system may answer that flush as done,
+  // and yet lose it, as ext4 does now and then when it goes read-only on an error in the middle of a flush.
   const double rise = pool(client) - kOpeningPool;
-  EXPECT_GE(rise, deposits) << "every deposit answered as done is kept";
+  EXPECT_GE(rise, deposits - kWriters) << "every deposit answered as done is kept, but those of that batch";
   EXPECT_LE(rise, deposits + kWriters) << "no deposit answered as failed is kept, but those of that batch";
 }
 
